@@ -1,0 +1,46 @@
+// vexo-draw OUTDIR: draws every picture the program ships and writes the files
+// into OUTDIR (and OUTDIR/icons). The output depends on nothing but this code.
+#include "BmpWriter.h"
+#include "FaceImages.h"
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void WriteFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteFaces(const std::filesystem::path &dir) {
+    for (int value = 1; value <= 6; ++value)
+        WriteFile(dir / ("DICE" + std::to_string(value) + ".bmp"),
+                  EncodeBmp4(DrawFace(value), kStandardPalette));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: vexo-draw OUTDIR\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path dir = argv[1];
+        std::filesystem::create_directories(dir / "icons");
+        WriteFaces(dir);
+    } catch (const std::exception &e) {
+        std::cerr << "vexo-draw: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
