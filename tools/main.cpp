@@ -2,6 +2,7 @@
 // into OUTDIR (and OUTDIR/icons). The output depends on nothing but this code.
 #include "BmpWriter.h"
 #include "FaceImages.h"
+#include "ToolbarImages.h"
 
 #include <cstdint>
 #include <exception>
@@ -27,6 +28,14 @@ void WriteFaces(const std::filesystem::path &dir) {
                   EncodeBmp4(DrawFace(value), kStandardPalette));
 }
 
+void WriteToolbar(const std::filesystem::path &dir) {
+    WriteFile(dir / "im1d.bmp", EncodeBmp24(DrawOneDieTile()));
+    WriteFile(dir / "im2ds.bmp", EncodeBmp24(DrawSeparateDiceTiles()));
+    WriteFile(dir / "im2de.bmp", EncodeBmp24(DrawTwoDiceTile()));
+    WriteFile(dir / "imHelp.bmp", EncodeBmp24(DrawHelpButton()));
+    WriteFile(dir / "imClose.bmp", EncodeBmp24(DrawCloseButton()));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -38,6 +47,7 @@ int main(int argc, char **argv) {
         const std::filesystem::path dir = argv[1];
         std::filesystem::create_directories(dir / "icons");
         WriteFaces(dir);
+        WriteToolbar(dir);
     } catch (const std::exception &e) {
         std::cerr << "vexo-draw: " << e.what() << '\n';
         return 1;
