@@ -2,6 +2,9 @@
 // into OUTDIR (and OUTDIR/icons). The output depends on nothing but this code.
 #include "BmpWriter.h"
 #include "FaceImages.h"
+#include "IcoWriter.h"
+#include "IconImage.h"
+#include "PngWriter.h"
 #include "ToolbarImages.h"
 
 #include <cstdint>
@@ -36,6 +39,16 @@ void WriteToolbar(const std::filesystem::path &dir) {
     WriteFile(dir / "imClose.bmp", EncodeBmp24(DrawCloseButton()));
 }
 
+void WriteIcons(const std::filesystem::path &dir) {
+    const IndexedImage icon = DrawIcon32();
+    WriteFile(dir / "MAINICON.ico",
+              EncodeIco8(icon, std::vector<Rgb>(kIconColours.begin(), kIconColours.end())));
+    WriteFile(dir / "icons" / "vexo-des-32.png", EncodePng(ExpandIcon(icon)));
+    for (int size : {48, 64, 128, 256})
+        WriteFile(dir / "icons" / ("vexo-des-" + std::to_string(size) + ".png"),
+                  EncodePng(DrawIcon(size)));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -48,6 +61,7 @@ int main(int argc, char **argv) {
         std::filesystem::create_directories(dir / "icons");
         WriteFaces(dir);
         WriteToolbar(dir);
+        WriteIcons(dir);
     } catch (const std::exception &e) {
         std::cerr << "vexo-draw: " << e.what() << '\n';
         return 1;
