@@ -1,0 +1,30 @@
+# The Debian package, built by cpack from the install rules above.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vexo-des)
+set(CPACK_PACKAGE_VERSION ${VEXO_FILE_VERSION})
+set(CPACK_PACKAGE_VENDOR "${VEXO_RIGHTS_HOLDER}")
+set(CPACK_PACKAGE_CONTACT "Vexo - Dés maintainers <maintainers@vexo-des.example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VEXO_MAKER_ADDRESS}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Big dice for the classroom interactive whiteboard")
+# Broken into lines of the width that package managers show.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Vexo - Dés opens one full-screen, always-on-top window that is invisible"
+    "and lets every click or pen tap through, except on two small white panels"
+    "of dice that the teacher drags anywhere. Tap a die to roll it, tap it"
+    "again to stop it. Plays with one die, two dice rolled together, or two"
+    "dice in separate panels, one for each side of the board.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The Qt libraries come from dpkg-shlibdeps, with the versions the binary was
+# linked against. The fonts are loaded by name at run time, so no tool can
+# find them: the program puts Liberation Sans and Serif in place of the
+# Windows fonts its layouts name.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+
+include(CPack)

@@ -1,0 +1,24 @@
+# The install rules: the program, its menu entry, its AppStream metadata and its
+# icon at every size a menu or a software centre asks for.
+# The program ships no libraries of its own and finds Qt where the system keeps
+# it, so the installed binary carries no run-time search path.
+set_target_properties(vexo-des PROPERTIES INSTALL_RPATH "")
+install(TARGETS vexo-des RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.desktop.in
+    ${CMAKE_CURRENT_BINARY_DIR}/${VEXO_APP_ID}.desktop @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VEXO_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in
+    ${CMAKE_CURRENT_BINARY_DIR}/${VEXO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VEXO_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The PNGs are drawn by tools/vexo-draw; the theme wants them under the
+# application id, one folder per size.
+foreach(size IN ITEMS 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/vexo-des-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${VEXO_APP_ID}.png)
+endforeach()
