@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Checks the package's control fields and contents: its name, version and
+# architecture, the dependencies dpkg-shlibdeps computed plus the fonts, the
+# file list and its permissions, and a stripped program once extracted.
+# Usage: check-deb-contents.sh <package dir> <scratch dir>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/common.sh"
+. "$here/deb-file.sh"
+need_tool dpkg-deb dpkg
+need_tool file file
+deb_file "$1"
+work=$2
+fresh_dir "$work"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = vexo-des ] || fail "package name is '$(field Package)'"
+[ "$(field Version)" = 1.0.0.0 ] || fail "package version is '$(field Version)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "package architecture is '$(field Architecture)'"
+[ "$(basename "$deb")" = "vexo-des_1.0.0.0_$(dpkg --print-architecture).deb" ] ||
+    fail "package file is named $(basename "$deb")"
+
+depends=$(field Depends)
+note "Depends: $depends"
+# One entry a line, without the version: "libqt6core6 (>= 6.4.0)" -> libqt6core6.
+tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' >"$work/depends.txt"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation libc6; do
+    grep -qx "$package" "$work/depends.txt" || fail "Depends lacks $package: $depends"
+done
+# dpkg-shlibdeps gives each library the least version the binary needs; a
+# Qt library without one was written by hand.
+for package in libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -Eq "(^|, )$package \(>= [0-9.]+\)" <<<"$depends" ||
+        fail "$package has no version in Depends, so dpkg-shlibdeps did not compute it: $depends"
+done
+
+dpkg-deb --contents "$deb" >"$work/contents.txt"
+awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$work/contents.txt" |
+    LC_ALL=C sort >"$work/found.txt"
+LC_ALL=C sort "$here/installed-files.txt" >"$work/expected.txt"
+same_lines "the package's files under /usr" "$work/expected.txt" "$work/found.txt"
+# Nothing in a package may be writable by anyone but root, nor owned by a user.
+awk '$1 ~ /^.....w|^........w/ || $2 != "root/root" { print }' "$work/contents.txt" >"$work/loose.txt"
+[ ! -s "$work/loose.txt" ] || { cat "$work/loose.txt" >&2; fail "the package has loose ownership or permissions"; }
+
+dpkg-deb --extract "$deb" "$work/root"
+binary=$work/root/usr/bin/vexo-des
+file -b "$binary" | grep -q '^ELF ' ||
+    fail "usr/bin/vexo-des is not a program: $(file -b "$binary")"
+file -b "$binary" | grep -q ', stripped' || fail "usr/bin/vexo-des is not stripped: $(file -b "$binary")"
+
+note "package $(basename "$deb"): control fields, files and program are as expected"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, as `cmake --install` would for a
+# user, and checks what lands there: the file list, the icon sizes, and the
+# desktop entry and the metainfo as the desktop and software centres read them.
+# Usage: check-install-tree.sh <build dir> <scratch dir> <application id>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/common.sh"
+build=$1 work=$2 app_id=$3
+
+need_tool desktop-file-validate desktop-file-utils
+need_tool appstreamcli appstream
+need_tool file file
+
+fresh_dir "$work"
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install $build failed"; }
+
+(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) >"$work/found.txt"
+LC_ALL=C sort "$here/installed-files.txt" >"$work/expected.txt"
+same_lines "the installed files" "$work/expected.txt" "$work/found.txt"
+
+[ -x "$prefix/bin/vexo-des" ] || fail "bin/vexo-des is not executable"
+
+for size in 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
+        fail "$icon is not a $size x $size PNG: $(file -b "$icon")"
+done
+
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+
+# Hints are advice; errors and warnings are faults.
+if ! desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 ||
+    grep -Eq '(error|warning):' "$work/desktop.log"; then
+    cat "$work/desktop.log" >&2
+    fail "desktop-file-validate rejects $desktop"
+fi
+for line in 'Name=Vexo - Dés' 'Comment[fr]=Des petits dés pour le Vexo...' "Icon=$app_id" \
+    'Exec=vexo-des' 'Type=Application'; do
+    grep -qxF "$line" "$desktop" || fail "$desktop lacks the line '$line'"
+done
+grep -qx 'Categories=\(.*;\)\?Education;.*' "$desktop" || fail "$desktop is not in the Education category"
+grep -qx 'Comment=.\+' "$desktop" || fail "$desktop has no English comment"
+
+# Pedantic notes are advice; errors and warnings are faults.
+if ! appstreamcli validate --no-net --no-color "$metainfo" >"$work/metainfo.log" 2>&1 ||
+    grep -Eq '^[EW]: ' "$work/metainfo.log"; then
+    cat "$work/metainfo.log" >&2
+    fail "appstreamcli rejects $metainfo"
+fi
+# The tree check sees the metainfo together with the desktop entry it launches.
+if ! appstreamcli validate-tree --no-net --no-color "$work" >"$work/tree.log" 2>&1 ||
+    grep -Eq '^[EW]: ' "$work/tree.log"; then
+    cat "$work/tree.log" >&2
+    fail "appstreamcli rejects the installed tree"
+fi
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "$metainfo does not launch $app_id.desktop"
+
+note "installed tree, desktop entry and metainfo are valid"
