@@ -39,5 +39,7 @@ if(WIN32)
     # CMake enables the RC language for C++ projects on Windows, so the script
     # is compiled and linked in like any other source.
     target_sources(vexo-des PRIVATE ${VEXO_RC_SCRIPT})
-    set_property(SOURCE ${VEXO_RC_SCRIPT} APPEND PROPERTY OBJECT_DEPENDS ${VEXO_RC_ICON_FILE})
+    # The icon is not an #include, so the compiler's dependency scan misses it.
+    set_property(SOURCE ${VEXO_RC_SCRIPT} TARGET_DIRECTORY vexo-des
+        APPEND PROPERTY OBJECT_DEPENDS ${VEXO_RC_ICON_FILE})
 endif()
