@@ -1,0 +1,195 @@
+#include "RXDice.h"
+
+#include "platform/Graphics.h"
+#include "platform/Random.h"
+#include "platform/RxTimer.h"
+#include "platform/TickClock.h"
+
+#include <QtGui/QPainter>
+
+#include <stdexcept>
+#include <string>
+
+TRxDice::TRxDice(QWidget *Owner) : TCustomControl(Owner) {
+    Randomize();
+    SetControlStyle(csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks);
+    DiceValue = 1;
+    IntervalMs = 60;
+    LoadFace();
+    AutoSizeFlag = true;
+    SetWidth(Face->Width() + 2);
+    SetHeight(Face->Height() + 2);
+}
+
+TRxDice::~TRxDice() {
+    OnChange = nullptr;
+    Face.reset();
+    // The rolling timer is a child of the die and goes with it, without OnStop.
+}
+
+void TRxDice::SetValue(int NewValue) {
+    if (NewValue < 1 || NewValue > 6)
+        throw std::out_of_range("Valeur de dé impossible : " + std::to_string(NewValue) +
+                                " (un dé va de 1 à 6)");
+    if (NewValue == DiceValue)
+        return;
+    DiceValue = TRxDiceValue(NewValue);
+    LoadFace();
+    Invalidate();
+    ValueChanged();
+}
+
+// Faces are not cached: each value change reads its picture again.
+void TRxDice::LoadFace() {
+    if (!Face)
+        Face = std::make_unique<TBitmap>();
+    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]));
+}
+
+void TRxDice::SetAutoSize(bool NewValue) {
+    // Runs in full even for the value held: it also re-applies the size rule.
+    SetPlatformAutoSize(NewValue);
+    AutoSizeFlag = NewValue;
+    ApplySizeRule();
+    Invalidate();
+}
+
+void TRxDice::ApplySizeRule() {
+    if (Loading())
+        return;
+    if (AutoSizeFlag && Face && Face->Width() > 0 && Face->Height() > 0) {
+        SetBounds(Left(), Top(), Face->Width() + 2, Face->Height() + 2);
+        return;
+    }
+    const int Side = Height() < Width() ? Height() : Width();
+    SetBounds(Left(), Top(), Side, Side);
+}
+
+void TRxDice::SetShowFocus(bool NewValue) {
+    if (NewValue == ShowFocusFlag)
+        return;
+    ShowFocusFlag = NewValue;
+    Invalidate();
+}
+
+void TRxDice::FocusChanged(QWidget *NewFocused) {
+    const bool Focus = NewFocused == this;
+    if (Focus == HasFocus)
+        return;
+    HasFocus = Focus;
+    if (ShowFocusFlag)
+        Invalidate();
+}
+
+void TRxDice::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft && TabStop() && CanFocus())
+        SetFocus();
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TRxDice::Paint(QPainter &Canvas) {
+    QRect Area = rect();
+    if (Face) {
+        const int FaceWidth = Face->Width();
+        const int FaceHeight = Face->Height();
+        TBitmap Scratch;
+        Scratch.SetBrushColor(Color());
+        Scratch.SetSize(FaceWidth, FaceHeight);
+        InflateRect(Area, -1, -1);
+        if (FaceWidth > 0 && FaceHeight > 0) {
+            // The picture's bottom-left pixel gives the colour that stands for
+            // the die's own background.
+            Scratch.BrushCopy(QRect(0, 0, FaceWidth, FaceHeight), *Face,
+                              Face->Pixel(0, FaceHeight - 1));
+            StretchDraw(Canvas, Area, Scratch.Image());
+        } else {
+            // No picture could be loaded: show the background, not a stale face.
+            Canvas.fillRect(Area, ColorToQColor(Color()));
+        }
+    }
+    if (Focused() && ShowFocusFlag && TabStop())
+        DrawFocusRect(Canvas, Area);
+}
+
+TNotifyEvent *TRxDice::NotifyEventNamed(std::string_view Event) {
+    if (Event == "OnChange")
+        return &OnChange;
+    if (Event == "OnStart")
+        return &OnStart;
+    if (Event == "OnStop")
+        return &OnStop;
+    return TCustomControl::NotifyEventNamed(Event);
+}
+
+void TRxDice::ValueChanged() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TRxDice::RollStarted() {
+    if (OnStart)
+        OnStart(this);
+}
+
+void TRxDice::RollStopped() {
+    if (OnStop)
+        OnStop(this);
+}
+
+void TRxDice::SetRotate(bool NewValue) {
+    if (NewValue == RotateFlag)
+        return;
+    if (!NewValue) {
+        // The next tick makes the last roll and completes the stop.
+        RotateFlag = false;
+        return;
+    }
+    // A timer still waiting to complete a stop is reused as it is.
+    if (!Timer)
+        Timer = new TRxTimer(this);
+    try {
+        Timer->SetOnTimer([this](QObject *Sender) { RollTick(Sender); });
+        Timer->SetInterval(IntervalMs);
+        Timer->SetEnabled(true);
+        RotateFlag = true;
+        RollStartTick = GetTickCount();
+        RollStarted();
+    } catch (...) {
+        delete Timer;
+        Timer = nullptr;
+        throw;
+    }
+}
+
+void TRxDice::SetInterval(std::uint32_t NewValue) {
+    if (NewValue == IntervalMs)
+        return;
+    IntervalMs = NewValue;
+    if (Timer)
+        Timer->SetInterval(NewValue);
+}
+
+// A new face drawn evenly from the five that are not showing: every roll
+// changes the face, and no face is favoured.
+void TRxDice::RollFace() {
+    int NewValue = Random(5) + 1;
+    if (NewValue >= DiceValue)
+        ++NewValue;
+    SetValue(NewValue);
+}
+
+void TRxDice::RollTick(QObject *) {
+    RollFace();
+    if (!RotateFlag) {
+        delete Timer;
+        Timer = nullptr;
+        RollStopped();
+        return;
+    }
+    if (AutoStopIntervalMs != 0) {
+        // Unsigned difference: right across the 32-bit wrap of the tick count.
+        const std::uint32_t Elapsed = GetTickCount() - RollStartTick;
+        if (Elapsed >= AutoStopIntervalMs)
+            SetRotate(false);
+    }
+}

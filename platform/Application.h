@@ -1,0 +1,60 @@
+#pragma once
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+// The application object: names the program, creates its windows, runs the
+// message loop and reports every error that escapes a handler.
+class TApplication : public QObject {
+public:
+    // Brings the window system up. Without a usable display it prints one line
+    // on stderr and ends the process with exit code 1.
+    TApplication(int &Argc, char **Argv);
+    ~TApplication() override;
+
+    QString Title() const { return TitleText; }
+    void SetTitle(const QString &Value);
+
+    // Allocates a window, sets Reference to it, then reads its stored layout and
+    // runs its create handler. The first window created is the main window.
+    template <class TFormClass> void CreateForm(TFormClass *&Reference) {
+        auto *Form = new TFormClass();
+        Reference = Form;
+        Adopt(Form);
+        Form->Create();
+    }
+
+    TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }
+
+    // Shows the main window, runs the message loop until Terminate, then hides
+    // and destroys every window, last created first. Returns the exit code.
+    int Run();
+    // Asks the loop to end; returns at once and the current handler goes on.
+    void Terminate();
+    bool Terminated() const { return TerminateFlag; }
+
+    bool ShowHint() const { return HintsOn; }
+    void SetShowHint(bool Value);
+
+    // The modal error box: the title as caption, the message with a full stop.
+    void ShowException(const std::exception *Error);
+    static QString ErrorBoxText(const QString &Message);
+
+private:
+    void Adopt(TForm *Form);
+
+    std::unique_ptr<QApplication> Qt;
+    QString TitleText;
+    std::vector<TForm *> Forms;
+    bool TerminateFlag = false;
+    bool HintsOn = true;
+};
+
+// The one application object, set while it exists.
+extern TApplication *Application;

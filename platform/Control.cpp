@@ -1,0 +1,276 @@
+#include "Control.h"
+
+#include "Application.h"
+#include "ExceptionGuard.h"
+#include "Form.h"
+#include "MoveLoop.h"
+
+#include <QtGui/QHelpEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
+
+namespace {
+TMouseButton ToButton(Qt::MouseButton Button) {
+    switch (Button) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+TShiftState ToShift(const QMouseEvent *Event, bool DoubleClick = false) {
+    return TShiftState{Event->modifiers(), Event->buttons(), DoubleClick};
+}
+
+QPoint Position(const QMouseEvent *Event) {
+    return Event->position().toPoint();
+}
+
+int ControlsBeingRead = 0;
+} // namespace
+
+TLayoutReading::TLayoutReading() {
+    ++ControlsBeingRead;
+}
+TLayoutReading::~TLayoutReading() {
+    --ControlsBeingRead;
+}
+
+TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRead > 0) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const QRect Bounds(ALeft, ATop, AWidth, AHeight);
+    if (Bounds != geometry())
+        setGeometry(Bounds);
+}
+
+bool TControl::Visible() const {
+    if (isWindow() || !parentWidget())
+        return isVisible();
+    return isVisibleTo(parentWidget());
+}
+
+TColor TControl::Color() const {
+    if (FollowsParentColor) {
+        if (const auto *Parent = qobject_cast<const TControl *>(parentWidget()))
+            return Parent->Color();
+        if (const auto *Form = qobject_cast<const TForm *>(parentWidget()))
+            return Form->Color();
+    }
+    return OwnColor;
+}
+
+void TControl::SetColor(TColor Value) {
+    const TColor Before = Color();
+    OwnColor = Value;
+    FollowsParentColor = false;
+    if (Color() != Before) {
+        ColorChanged();
+        NotifyChildrenOfColor();
+    }
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value == FollowsParentColor)
+        return;
+    const TColor Before = Color();
+    FollowsParentColor = Value;
+    if (Color() != Before) {
+        ColorChanged();
+        NotifyChildrenOfColor();
+    }
+}
+
+void TControl::NotifyChildrenOfColor() {
+    for (auto *Child : findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
+        if (Child->FollowsParentColor) {
+            Child->ColorChanged();
+            Child->NotifyChildrenOfColor();
+        }
+    }
+}
+
+void TControl::SetTabStop(bool Value) {
+    IsTabStop = Value;
+    setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TControl::SetFontName(const QString &Value) {
+    QFont Font = font();
+    Font.setFamily(Value);
+    setFont(Font);
+}
+
+void TControl::SetFontHeight(int Value) {
+    QFont Font = font();
+    Font.setPixelSize(Value);
+    setFont(Font);
+}
+
+void TControl::SetFontBold(bool Value) {
+    QFont Font = font();
+    Font.setBold(Value);
+    setFont(Font);
+}
+
+void TControl::SetFontUnderline(bool Value) {
+    QFont Font = font();
+    Font.setUnderline(Value);
+    setFont(Font);
+}
+
+void TControl::SetControlStyle(unsigned Value) {
+    Style = Value;
+    setAttribute(Qt::WA_OpaquePaintEvent, (Style & csOpaque) != 0);
+}
+
+void TControl::FinishLoading() {
+    if (!IsLoading)
+        return;
+    IsLoading = false;
+    Loaded();
+}
+
+bool TControl::Focused() const {
+    return QApplication::focusWidget() == this;
+}
+
+bool TControl::CanFocus() const {
+    const QWidget *Window = window();
+    return Window != this && isVisibleTo(Window) && isEnabledTo(Window);
+}
+
+void TControl::SetFocus() {
+    setFocus(Qt::MouseFocusReason);
+}
+
+void TControl::DragMove() {
+    RunMoveLoop(this);
+}
+
+void TControl::SetPlatformAutoSize(bool Value) {
+    if (Value == AutoSizeFlag)
+        return;
+    AutoSizeFlag = Value;
+    if (AutoSizeFlag)
+        AdjustSize();
+}
+
+TNotifyEvent *TControl::NotifyEventNamed(std::string_view Event) {
+    if (Event == "OnClick")
+        return &OnClick;
+    if (Event == "OnDblClick")
+        return &OnDblClick;
+    return nullptr;
+}
+
+TMouseEvent *TControl::MouseEventNamed(std::string_view Event) {
+    if (Event == "OnMouseDown")
+        return &OnMouseDown;
+    if (Event == "OnMouseUp")
+        return &OnMouseUp;
+    return nullptr;
+}
+
+void TControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+// Qt grabs the mouse for the pressed widget until the last button is released,
+// which is the capture that program code expects while the left button is held.
+void TControl::mousePressEvent(QMouseEvent *Event) {
+    if (Event->button() == Qt::LeftButton && (Style & csClickEvents))
+        ClickPressed = true;
+    const QPoint At = Position(Event);
+    RunGuarded([&] { MouseDown(ToButton(Event->button()), ToShift(Event), At.x(), At.y()); });
+}
+
+// Qt sends the second press of a system double click here instead of to
+// mousePressEvent.
+void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
+    if (!(Style & csDoubleClicks)) {
+        mousePressEvent(Event);
+        return;
+    }
+    ClickPressed = false;
+    const QPoint At = Position(Event);
+    RunGuarded([&] {
+        if (Event->button() == Qt::LeftButton)
+            DblClick();
+        MouseDown(ToButton(Event->button()), ToShift(Event, true), At.x(), At.y());
+    });
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent *Event) {
+    const QPoint At = Position(Event);
+    const bool IsClick = Event->button() == Qt::LeftButton && ClickPressed && rect().contains(At);
+    if (Event->button() == Qt::LeftButton)
+        ClickPressed = false;
+    RunGuarded([&] {
+        if (IsClick)
+            Click();
+        MouseUp(ToButton(Event->button()), ToShift(Event), At.x(), At.y());
+    });
+}
+
+void TControl::mouseMoveEvent(QMouseEvent *Event) {
+    const QPoint At = Position(Event);
+    RunGuarded([&] { MouseMove(ToShift(Event), At.x(), At.y()); });
+}
+
+void TControl::resizeEvent(QResizeEvent *Event) {
+    QWidget::resizeEvent(Event);
+    if (isVisible() && !IsLoading)
+        RunGuarded([&] { AdjustSize(); });
+}
+
+void TControl::showEvent(QShowEvent *Event) {
+    QWidget::showEvent(Event);
+    if (!WindowCreated) {
+        WindowCreated = true;
+        if (AutoSizeFlag)
+            RunGuarded([&] { AdjustSize(); });
+    }
+}
+
+bool TControl::event(QEvent *Event) {
+    if (Event->type() == QEvent::ToolTip) {
+        const bool HintsOn = Application == nullptr || Application->ShowHint();
+        if (HintsOn && HintShown && !HintText.isEmpty()) {
+            const auto *Help = static_cast<QHelpEvent *>(Event);
+            QToolTip::showText(Help->globalPos(), HintText, this, rect(), HintHideMilliseconds);
+        } else {
+            QToolTip::hideText();
+            Event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(Event);
+}

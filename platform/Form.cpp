@@ -1,0 +1,240 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Control.h"
+#include "ExceptionGuard.h"
+#include "LayoutReading.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+
+#include <stdexcept>
+
+TForm::TForm() {
+    ApplyWindowFlags();
+}
+
+void TForm::Create() {
+    {
+        TLayoutReading Reading;
+        ReadLayout();
+    }
+    for (auto *Control : findChildren<TControl *>())
+        Control->FinishLoading();
+    BindHandlers();
+    UpdateShape();
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::BindHandlers() {
+    BindEvent(this, "OnCreate", &OnCreate);
+    for (auto *Control : findChildren<TControl *>()) {
+        for (const QByteArray &Property : Control->dynamicPropertyNames()) {
+            if (!Property.startsWith("On"))
+                continue;
+            const std::string_view Event(Property.constData(), size_t(Property.size()));
+            if (auto *Notify = Control->NotifyEventNamed(Event))
+                BindEvent(Control, Property.constData(), Notify);
+            else if (auto *Mouse = Control->MouseEventNamed(Event))
+                BindEvent(Control, Property.constData(), Mouse);
+            else
+                throw std::runtime_error("Le contrôle " + Control->objectName().toStdString() +
+                                         " n'a pas d'événement " + Property.toStdString());
+        }
+    }
+}
+
+const TPublishedMethod &TForm::MethodNamed(const QString &Name) const {
+    const std::string Wanted = Name.toStdString();
+    for (const auto &Method : PublishedMethods())
+        if (Method.Name == Wanted)
+            return Method;
+    throw std::runtime_error("Méthode " + Wanted + " introuvable dans " +
+                             objectName().toStdString());
+}
+
+void TForm::BindEvent(QObject *Source, const char *Event, TNotifyEvent *Target) {
+    const QVariant Handler = Source->property(Event);
+    if (!Handler.isValid())
+        return;
+    const TPublishedMethod &Method = MethodNamed(Handler.toString());
+    if (!Method.MakeNotify)
+        throw std::runtime_error(Handler.toString().toStdString() + " ne convient pas à " + Event);
+    *Target = Method.MakeNotify(*this);
+}
+
+void TForm::BindEvent(QObject *Source, const char *Event, TMouseEvent *Target) {
+    const QVariant Handler = Source->property(Event);
+    const TPublishedMethod &Method = MethodNamed(Handler.toString());
+    if (!Method.MakeMouse)
+        throw std::runtime_error(Handler.toString().toStdString() + " ne convient pas à " + Event);
+    *Target = Method.MakeMouse(*this);
+}
+
+void TForm::SetCaption(const QString &Value) {
+    CaptionText = Value;
+    // The main window carries the application's taskbar entry, which shows the
+    // application's title.
+    if (Application == nullptr || Application->MainForm() != this)
+        setWindowTitle(Value);
+}
+
+void TForm::SetBorderStyle(TBorderStyle Value) {
+    Border = Value;
+    ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle Value) {
+    Style = Value;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags Flags = Qt::Window;
+    switch (Border) {
+    case bsNone:
+        Flags |= Qt::FramelessWindowHint;
+        break;
+    case bsSingle:
+        Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    case bsSizeable:
+        Flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    }
+    if (Style == fsStayOnTop)
+        Flags |= Qt::WindowStaysOnTopHint;
+    if (Flags != windowFlags())
+        setWindowFlags(Flags);
+}
+
+void TForm::SetColor(TColor Value) {
+    BackgroundColor = Value;
+    update();
+}
+
+void TForm::SetTransparentColor(bool Value) {
+    ColorKeyed = Value;
+    // A colour-keyed window draws nothing of its own: only its children are
+    // shown, so the full-screen surface costs neither paint time nor memory.
+    setAttribute(Qt::WA_NoSystemBackground, Value);
+    setAttribute(Qt::WA_OpaquePaintEvent, Value);
+    UpdateShape();
+}
+
+void TForm::SetTransparentColorValue(TColor Value) {
+    KeyColor = Value;
+    UpdateShape();
+}
+
+void TForm::SetFontName(const QString &Value) {
+    QFont Font = font();
+    Font.setFamily(Value);
+    setFont(Font);
+}
+
+void TForm::SetFontHeight(int Value) {
+    QFont Font = font();
+    Font.setPixelSize(Value);
+    setFont(Font);
+}
+
+void TForm::SetClientWidth(int Value) {
+    resize(Value, height());
+}
+
+void TForm::SetClientHeight(int Value) {
+    resize(width(), Value);
+}
+
+void TForm::Show() {
+    if (!EverShown) {
+        EverShown = true;
+        if (Border == bsSingle)
+            setFixedSize(size());
+        if (Application && Application->MainForm() && Application->MainForm() != this) {
+            // Owned by the application: no taskbar entry of its own.
+            winId();
+            Application->MainForm()->winId();
+            windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
+        }
+        if (Placement == poScreenCenter)
+            PlaceAtScreenCentre();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::PlaceAtScreenCentre() {
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    const QSize ScreenSize = Screen->geometry().size();
+    const QSize Outer = frameGeometry().size();
+    move(std::max(0, (ScreenSize.width() - Outer.width()) / 2),
+         std::max(0, (ScreenSize.height() - Outer.height()) / 2));
+}
+
+void TForm::closeEvent(QCloseEvent *Event) {
+    // Closing the main window ends the program; any other window only hides.
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    Event->accept();
+}
+
+void TForm::paintEvent(QPaintEvent *Event) {
+    if (ColorKeyed)
+        return;
+    QPainter Canvas(this);
+    Canvas.fillRect(Event->rect(), ColorToQColor(BackgroundColor));
+}
+
+void TForm::childEvent(QChildEvent *Event) {
+    QWidget::childEvent(Event);
+    if (Event->added() && Event->child()->isWidgetType())
+        Event->child()->installEventFilter(this);
+    else if (Event->removed())
+        UpdateShape();
+}
+
+bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
+    if (Watched->parent() == this) {
+        switch (Event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            UpdateShape();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// The window shows only what is not in its transparent colour: its children.
+// On X11 that is a window shape; input outside it reaches the window beneath.
+void TForm::UpdateShape() {
+    if (!ColorKeyed) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    QRegion Shown;
+    for (auto *Child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!Child->isWindow() && Child->isVisibleTo(this))
+            Shown += Child->geometry();
+    // An empty mask would mean no mask at all: the whole window.
+    if (Shown.isEmpty())
+        Shown = QRegion(0, 0, 1, 1);
+    if (Shown != mask())
+        setMask(Shown);
+}

@@ -1,0 +1,20 @@
+#include "Image.h"
+
+#include "Graphics.h"
+
+#include <QtGui/QPainter>
+
+TImage::TImage(QWidget *Parent) : TControl(Parent) {}
+
+void TImage::SetPicture(const QString &ResourceName) {
+    PictureName = ResourceName;
+    Content.LoadFromResourceName(ResourceName);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *) {
+    if (Content.Empty())
+        return;
+    QPainter Canvas(this);
+    StretchDraw(Canvas, QRect(0, 0, Content.Width(), Content.Height()), Content.Image());
+}

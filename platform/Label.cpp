@@ -1,0 +1,64 @@
+#include "Label.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+TLabel::TLabel(QWidget *Parent) : TControl(Parent) {}
+
+void TLabel::SetCaption(const QString &Value) {
+    Text = Value;
+    SizeToText();
+    update();
+}
+
+void TLabel::SetFontColor(TColor Value) {
+    TextColor = Value;
+    update();
+}
+
+QStringList TLabel::Lines() const {
+    static const QRegularExpression LineBreak(QStringLiteral("\r\n|\r|\n"));
+    return Text.split(LineBreak);
+}
+
+int TLabel::LineHeight() const {
+    return QFontMetrics(font()).height();
+}
+
+QSize TLabel::TextSize() const {
+    const QFontMetrics Metrics(font());
+    int Widest = 0;
+    const QStringList All = Lines();
+    for (const QString &Line : All)
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+    return QSize(Widest, LineHeight() * int(All.size()));
+}
+
+void TLabel::SizeToText() {
+    const QSize Size = TextSize();
+    SetBounds(Left(), Top(), Size.width(), Size.height());
+}
+
+void TLabel::changeEvent(QEvent *Event) {
+    TControl::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        SizeToText();
+}
+
+void TLabel::paintEvent(QPaintEvent *) {
+    QPainter Canvas(this);
+    Canvas.fillRect(rect(), ColorToQColor(Color()));
+    Canvas.setPen(ColorToQColor(TextColor));
+    Canvas.setFont(font());
+    const int Height = LineHeight();
+    const int Ascent = QFontMetrics(font()).ascent();
+    int Y = 0;
+    for (const QString &Line : Lines()) {
+        Canvas.drawText(0, Y + Ascent, Line);
+        Y += Height;
+    }
+}
