@@ -1,0 +1,21 @@
+#include "apropos.h"
+
+#include "Version.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+
+TFormPropos *FormPropos = nullptr;
+
+const TPublishedMethods &TFormPropos::PublishedMethods() const {
+    static const TPublishedMethods Methods = {
+        Publish("Label3Click", &TFormPropos::Label3Click),
+    };
+    return Methods;
+}
+
+// The desktop opens the address in the user's browser; if it cannot, the
+// window stays as it is and says nothing.
+void TFormPropos::Label3Click(QObject *) {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(Version::MakerAddress)));
+}

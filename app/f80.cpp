@@ -1,0 +1,122 @@
+#include "f80.h"
+
+#include "apropos.h"
+#include "platform/Application.h"
+#include "platform/MoveLoop.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
+TfmDe *fmDe = nullptr;
+
+namespace {
+// Where RxDice1 sits: alone in the middle of Panel1, or on the left of two.
+constexpr int LoneDiceLeft = 50;
+constexpr int PairedDiceLeft = 11;
+} // namespace
+
+const TPublishedMethods &TfmDe::PublishedMethods() const {
+    static const TPublishedMethods Methods = {
+        Publish("RxDice1Click", &TfmDe::RxDice1Click),
+        Publish("RxDice2Click", &TfmDe::RxDice2Click),
+        Publish("FormCreate", &TfmDe::FormCreate),
+        Publish("imCloseClick", &TfmDe::imCloseClick),
+        Publish("im2deClick", &TfmDe::im2deClick),
+        Publish("im1dClick", &TfmDe::im1dClick),
+        Publish("im2dsClick", &TfmDe::im2dsClick),
+        Publish("RxDice3Click", &TfmDe::RxDice3Click),
+        Publish("imHelpClick", &TfmDe::imHelpClick),
+        Publish("Shape2MouseDown", &TfmDe::Shape2MouseDown),
+        Publish("Panel2MouseDown", &TfmDe::Panel2MouseDown),
+        Publish("Shape1MouseDown", &TfmDe::Shape1MouseDown),
+        Publish("Panel1MouseDown", &TfmDe::Panel1MouseDown),
+    };
+    return Methods;
+}
+
+// The screen is read once, here: the window does not follow later changes.
+void TfmDe::FormCreate(QObject *) {
+    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+    fmDe->SetTop(Screen.top());
+    fmDe->SetLeft(Screen.left());
+    fmDe->SetWidth(Screen.width());
+    fmDe->SetHeight(Screen.height());
+    Panel1->SetLeft(Screen.width() - Panel1->Width());
+    Panel2->SetVisible(false);
+    RxDice2->SetVisible(false);
+}
+
+// RxDice1 and RxDice2 always go together, from RxDice1's state, even while
+// RxDice2 is hidden.
+void TfmDe::RxDice1Click(QObject *) {
+    const bool Rolling = !RxDice1->Rotate();
+    RxDice1->SetRotate(Rolling);
+    RxDice2->SetRotate(Rolling);
+}
+
+void TfmDe::RxDice2Click(QObject *) {
+    const bool Rolling = !RxDice1->Rotate();
+    RxDice1->SetRotate(Rolling);
+    RxDice2->SetRotate(Rolling);
+}
+
+void TfmDe::RxDice3Click(QObject *) {
+    RxDice3->SetRotate(!RxDice3->Rotate());
+}
+
+void TfmDe::im1dClick(QObject *) {
+    Panel2->SetVisible(false);
+    RxDice1->SetLeft(LoneDiceLeft);
+    RxDice2->SetVisible(false);
+    StopAllDice();
+}
+
+void TfmDe::im2deClick(QObject *) {
+    Panel2->SetVisible(false);
+    RxDice1->SetLeft(PairedDiceLeft);
+    RxDice2->SetVisible(true);
+    StopAllDice();
+}
+
+void TfmDe::im2dsClick(QObject *) {
+    RxDice1->SetLeft(LoneDiceLeft);
+    RxDice2->SetVisible(false);
+    Panel2->SetVisible(true);
+    StopAllDice();
+}
+
+void TfmDe::StopAllDice() {
+    RxDice1->SetRotate(false);
+    RxDice2->SetRotate(false);
+    RxDice3->SetRotate(false);
+}
+
+void TfmDe::imCloseClick(QObject *) {
+    Application->Terminate();
+}
+
+void TfmDe::imHelpClick(QObject *) {
+    FormPropos->Show();
+}
+
+// A press of any button on a panel or its grip bar drags the panel until the
+// button is released.
+void TfmDe::Shape2MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
+    ReleaseCapture();
+    Panel2->DragMove();
+}
+
+void TfmDe::Panel2MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
+    ReleaseCapture();
+    Panel2->DragMove();
+}
+
+void TfmDe::Shape1MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
+    ReleaseCapture();
+    Panel1->DragMove();
+}
+
+void TfmDe::Panel1MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
+    ReleaseCapture();
+    Panel1->DragMove();
+}
