@@ -1,0 +1,204 @@
+// The periodic timer on a clock that moves only when the test says so: when it
+// calls, how often, and what survives a handler that throws or frees it.
+#include "platform/ManualTimeSource.h"
+#include "platform/RxTimer.h"
+
+#include <QtTest/QtTest>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Milliseconds since the test started at each call of the handler.
+class TCallLog {
+public:
+    explicit TCallLog(const TManualTimeSource &Clock) : Clock(Clock), Start(Clock.Milliseconds()) {}
+
+    TNotifyEvent Handler() {
+        return [this](QObject *) { Calls.push_back(Clock.Milliseconds() - Start); };
+    }
+
+    std::vector<std::uint64_t> Calls;
+
+private:
+    const TManualTimeSource &Clock;
+    std::uint64_t Start;
+};
+
+using TTimes = std::vector<std::uint64_t>;
+
+} // namespace
+
+class TestRxTimer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void NewTimerWaitsForAHandler();
+    void CallsEveryIntervalAfterThePreviousCallReturned();
+    void IntervalWrittenDuringAWaitAppliesFromTheNextWait();
+    void IntervalZeroMakesNoCallsUntilANonZeroOne();
+    void DisablingStopsAndEnablingResumesAfterAFullInterval();
+    void HandlerMayDeleteItsOwnTimer();
+    void DeletedTimerMakesNoFurtherCall();
+    void ThrowingHandlerDoesNotStopTheTimer();
+};
+
+void TestRxTimer::NewTimerWaitsForAHandler() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    TRxTimer Timer(nullptr);
+    QCOMPARE(Timer.Interval(), 1000u);
+    QVERIFY(Timer.Enabled());
+
+    Clock.Advance(5000);
+    QCOMPARE(Clock.PendingCount(), 0u);
+
+    Timer.SetOnTimer(Log.Handler());
+    Clock.Advance(999);
+    QVERIFY(Log.Calls.empty());
+    Clock.Advance(1);
+    QCOMPARE(Log.Calls, (TTimes{6000}));
+
+    // Taking the handler away silences it.
+    Timer.SetOnTimer(nullptr);
+    Clock.Advance(5000);
+    QCOMPARE(Log.Calls, (TTimes{6000}));
+    QCOMPARE(Clock.PendingCount(), 0u);
+}
+
+void TestRxTimer::CallsEveryIntervalAfterThePreviousCallReturned() {
+    TManualTimeSource Clock;
+    const std::uint64_t Start = Clock.Milliseconds();
+    TTimes Calls;
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(100);
+    // Each call keeps the main thread busy for 25 ms: the next wait starts after it.
+    Timer.SetOnTimer([&](QObject *Sender) {
+        QCOMPARE(Sender, &Timer);
+        Calls.push_back(Clock.Milliseconds() - Start);
+        QCOMPARE(Clock.PendingCount(), 0u);
+        Clock.Advance(25);
+    });
+    for (int Call = 0; Call < 3; ++Call)
+        QVERIFY(Clock.RunNext());
+    QCOMPARE(Calls, (TTimes{100, 225, 350}));
+    QCOMPARE(Clock.PendingCount(), 1u);
+}
+
+void TestRxTimer::IntervalWrittenDuringAWaitAppliesFromTheNextWait() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(100);
+    Timer.SetOnTimer(Log.Handler());
+
+    Clock.Advance(30);
+    Timer.SetInterval(40);
+    Clock.Advance(70);
+    QCOMPARE(Log.Calls, (TTimes{100}));
+    Clock.Advance(80);
+    QCOMPARE(Log.Calls, (TTimes{100, 140, 180}));
+
+    // Writing the same interval again does not restart the wait in progress.
+    Clock.Advance(20);
+    Timer.SetInterval(40);
+    Clock.Advance(20);
+    QCOMPARE(Log.Calls, (TTimes{100, 140, 180, 220}));
+}
+
+void TestRxTimer::IntervalZeroMakesNoCallsUntilANonZeroOne() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(0);
+    Timer.SetOnTimer(Log.Handler());
+    Clock.Advance(10000);
+    QVERIFY(Log.Calls.empty());
+    QCOMPARE(Clock.PendingCount(), 0u);
+
+    Timer.SetInterval(50);
+    Clock.Advance(100);
+    QCOMPARE(Log.Calls, (TTimes{10050, 10100}));
+
+    // Zero written during a wait cancels that wait too.
+    Clock.Advance(10);
+    Timer.SetInterval(0);
+    Clock.Advance(1000);
+    QCOMPARE(Log.Calls, (TTimes{10050, 10100}));
+}
+
+void TestRxTimer::DisablingStopsAndEnablingResumesAfterAFullInterval() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(100);
+    Timer.SetOnTimer(Log.Handler());
+    Clock.Advance(150);
+    Timer.SetEnabled(false);
+    QVERIFY(!Timer.Enabled());
+    Clock.Advance(1000);
+    QCOMPARE(Log.Calls, (TTimes{100}));
+    QCOMPARE(Clock.PendingCount(), 0u);
+
+    Timer.SetEnabled(true);
+    Clock.Advance(99);
+    QCOMPARE(Log.Calls, (TTimes{100}));
+    Clock.Advance(1);
+    QCOMPARE(Log.Calls, (TTimes{100, 1250}));
+}
+
+void TestRxTimer::HandlerMayDeleteItsOwnTimer() {
+    TManualTimeSource Clock;
+    int Calls = 0;
+    auto *Timer = new TRxTimer(nullptr);
+    Timer->SetInterval(60);
+    Timer->SetOnTimer([&](QObject *Sender) {
+        ++Calls;
+        delete static_cast<TRxTimer *>(Sender);
+    });
+    Clock.Advance(60);
+    QCOMPARE(Calls, 1);
+    QCOMPARE(Clock.PendingCount(), 0u);
+    Clock.Advance(600);
+    QCOMPARE(Calls, 1);
+}
+
+void TestRxTimer::DeletedTimerMakesNoFurtherCall() {
+    TManualTimeSource Clock;
+    int Calls = 0;
+    {
+        // Released with its owner, as a die releases its timer.
+        QObject Owner;
+        auto *Timer = new TRxTimer(&Owner);
+        Timer->SetInterval(60);
+        Timer->SetOnTimer([&](QObject *) { ++Calls; });
+        Clock.Advance(90);
+        QCOMPARE(Calls, 1);
+    }
+    QCOMPARE(Clock.PendingCount(), 0u);
+    Clock.Advance(600);
+    QCOMPARE(Calls, 1);
+}
+
+void TestRxTimer::ThrowingHandlerDoesNotStopTheTimer() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    const TNotifyEvent Record = Log.Handler();
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(60);
+    Timer.SetOnTimer([&](QObject *Sender) {
+        Record(Sender);
+        if (Log.Calls.size() == 1)
+            throw std::runtime_error("tick failed on purpose");
+        if (Log.Calls.size() == 2)
+            throw 42; // not even a std::exception
+    });
+    Clock.Advance(180);
+    QCOMPARE(Log.Calls, (TTimes{60, 120, 180}));
+    QCOMPARE(Clock.PendingCount(), 1u);
+}
+
+QTEST_GUILESS_MAIN(TestRxTimer)
+#include "tst_rxtimer.moc"
