@@ -17,5 +17,7 @@ const TPublishedMethods &TFormPropos::PublishedMethods() const {
 // The desktop opens the address in the user's browser; if it cannot, the
 // window stays as it is and says nothing.
 void TFormPropos::Label3Click(QObject *) {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(Version::MakerAddress)));
+    // The address may be written as people write it (www.example.org): it is read
+    // as a web address, never as a local file or a command.
+    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(Version::MakerAddress)));
 }

@@ -55,6 +55,9 @@ TApplication::TApplication(int &Argc, char **Argv) {
     // Whole-number scale factors keep the faces and pictures sharp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // A transient window is a child widget of the main window; its siblings,
+    // the panels, need no native windows of their own.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     const QtMessageHandler Previous = qInstallMessageHandler(StartupMessageHandler);
     Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
     qInstallMessageHandler(Previous);
@@ -78,7 +81,6 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const QString &Value) {
     TitleText = Value;
-    QGuiApplication::setApplicationDisplayName(Value);
     if (TForm *Main = MainForm())
         Main->setWindowTitle(Value);
 }

@@ -158,31 +158,57 @@ void TForm::Show() {
         EverShown = true;
         if (Border == bsSingle)
             setFixedSize(size());
-        if (Application && Application->MainForm() && Application->MainForm() != this) {
-            // Owned by the application: no taskbar entry of its own.
-            winId();
-            Application->MainForm()->winId();
-            windowHandle()->setTransientParent(Application->MainForm()->windowHandle());
+        TForm *Main = Application ? Application->MainForm() : nullptr;
+        if (Main && Main != this && parentWidget() != Main) {
+            // Transient for the main window, which carries the application's
+            // one taskbar entry: no entry of its own.
+            setParent(Main, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         }
-        if (Placement == poScreenCenter)
+        if (Placement == poScreenCenter) {
+            winId();
             PlaceAtScreenCentre();
+        }
     }
     show();
     raise();
     activateWindow();
 }
 
+QPoint TForm::CentredOrigin(QSize Screen, QSize Outer) {
+    return QPoint(std::max(0, (Screen.width() - Outer.width()) / 2),
+                  std::max(0, (Screen.height() - Outer.height()) / 2));
+}
+
 void TForm::PlaceAtScreenCentre() {
     const QScreen *Screen = QGuiApplication::primaryScreen();
     if (!Screen)
         return;
-    const QSize ScreenSize = Screen->geometry().size();
-    const QSize Outer = frameGeometry().size();
-    move(std::max(0, (ScreenSize.width() - Outer.width()) / 2),
-         std::max(0, (ScreenSize.height() - Outer.height()) / 2));
+    const QRect Area = Screen->geometry();
+    const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize Outer = size().grownBy(Frame);
+    move(Area.topLeft() + CentredOrigin(Area.size(), Outer));
+    CentringAwaitsFrame = Frame.isNull();
+}
+
+bool TForm::event(QEvent *Event) {
+    const bool Handled = QWidget::event(Event);
+    if (CentringAwaitsFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        switch (Event->type()) {
+        case QEvent::Move:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::WindowActivate:
+            PlaceAtScreenCentre();
+            break;
+        default:
+            break;
+        }
+    }
+    return Handled;
 }
 
 void TForm::closeEvent(QCloseEvent *Event) {
+    CentringAwaitsFrame = false;
     // Closing the main window ends the program; any other window only hides.
     if (Application && Application->MainForm() == this)
         Application->Terminate();

@@ -73,7 +73,12 @@ public:
     bool Visible() const { return isVisible(); }
 
     // Makes the window visible and brings it to the front as the active window.
+    // A window placed at the screen's centre is placed so on its first showing
+    // only; later showings keep where it was last left.
     void Show();
+    // Where a window of outer size Outer goes to be centred on a screen of size
+    // Screen: never above or left of the screen's corner.
+    static QPoint CentredOrigin(QSize Screen, QSize Outer);
     void Hide() { hide(); }
 
     TNotifyEvent OnCreate;
@@ -83,6 +88,7 @@ protected:
     virtual void ReadLayout() = 0;
     virtual const TPublishedMethods &PublishedMethods() const = 0;
 
+    bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void childEvent(QChildEvent *Event) override;
@@ -105,4 +111,7 @@ private:
     TColor KeyColor = 0;
     bool ColorKeyed = false;
     bool EverShown = false;
+    // The window manager tells the frame's size only once the window is
+    // mapped: the centring is redone once with the real outer size.
+    bool CentringAwaitsFrame = false;
 };
