@@ -1,0 +1,97 @@
+# Sourced by the benchmark scripts: a private X server with a window manager,
+# and the /proc figures the benchmarks read.
+#
+#   session_start WIDTH HEIGHT   starts Xvfb and openbox, exports DISPLAY
+#   session_stop                 ends them and removes the session's files
+#   SESSION_DIR                  a private directory for the session's files
+#   XVFB_PID                     the X server, for its own CPU figures
+
+SESSION_DIR=""
+XVFB_PID=""
+OPENBOX_PID=""
+
+# Polls a command until it succeeds, for at most $1 seconds.
+poll_until() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            return 1
+        fi
+        sleep 0.02
+    done
+}
+
+display_written() {
+    [ -s "$SESSION_DIR/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null
+}
+
+session_start() {
+    local width=$1 height=$2
+    SESSION_DIR=$(mktemp -d /tmp/vexo-bench.XXXXXX)
+    mkdir -m 700 "$SESSION_DIR/runtime"
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp \
+        3>"$SESSION_DIR/display" 2>"$SESSION_DIR/xvfb.log" &
+    XVFB_PID=$!
+    if ! poll_until 30 display_written || [ ! -s "$SESSION_DIR/display" ]; then
+        echo "session: Xvfb did not start:" >&2
+        cat "$SESSION_DIR/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n 1 "$SESSION_DIR/display")"
+    export DISPLAY
+    export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM
+    openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    if ! poll_until 30 wmctrl -m >/dev/null 2>&1; then
+        echo "session: openbox did not start:" >&2
+        cat "$SESSION_DIR/openbox.log" >&2
+        return 1
+    fi
+}
+
+session_stop() {
+    local pid
+    for pid in "$OPENBOX_PID" "$XVFB_PID"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    OPENBOX_PID=""
+    XVFB_PID=""
+    if [ -n "$SESSION_DIR" ]; then
+        rm -rf "$SESSION_DIR"
+        SESSION_DIR=""
+    fi
+}
+
+# utime + stime of a process, in clock ticks (fields 14 and 15 of its stat,
+# counted after the command name, which may hold spaces).
+cpu_ticks() {
+    local stat
+    stat=$(<"/proc/$1/stat")
+    stat=${stat##*) }
+    set -- $stat
+    echo $((${12} + ${13}))
+}
+
+# Voluntary plus involuntary context switches of every thread of a process:
+# each one is a wake-up of that thread or a preemption of it.
+context_switches() {
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }' \
+        /proc/"$1"/task/*/status
+}
+
+# One "Name: N kB" figure of /proc/<pid>/status.
+status_kb() {
+    awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"
+}
+
+# The median of the numbers given as arguments.
+median() {
+    printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
+        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
