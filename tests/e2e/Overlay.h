@@ -1,0 +1,69 @@
+#pragma once
+#include "Program.h"
+#include "XSession.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtGui/QImage>
+
+#include <memory>
+
+// Where things are drawn on the overlay, relative to their panel's top-left
+// corner, as a user sees them.
+namespace Layout {
+constexpr QSize Panel1Size(165, 95);
+constexpr QSize Panel2Size(72, 95);
+constexpr QPoint Panel2Start(3, 3);
+constexpr int GripBarHeight = 27;
+constexpr QRgb GripBarBlue = 0xFF0055E7;
+constexpr QSize DieSize(66, 66);
+constexpr QPoint LoneDie(50, 27);
+constexpr QPoint LeftOfTwoDice(11, 27);
+constexpr QPoint RightOfTwoDice(88, 27);
+constexpr QPoint Panel2Die(3, 27);
+
+struct TPicture {
+    const char *Name;
+    QPoint At;
+};
+constexpr TPicture Toolbar[] = {
+    {"im2ds", {3, 3}},    {"im2de", {48, 3}},    {"im1d", {93, 3}},
+    {"imHelp", {117, 3}}, {"imClose", {141, 3}},
+};
+// The middle of a toolbar picture, where a user taps it.
+QPoint PictureCentre(const char *Name);
+} // namespace Layout
+
+// The committed picture of that name, as the screen shows it.
+QImage Resource(const QString &FileName);
+// A die control showing face Value: the face on the die's white, inside a
+// 1-pixel white margin.
+QImage DieImage(int Value);
+// The face (1..6) that the die at TopLeft shows, or 0 when it shows none.
+int FaceShown(const QImage &Screen, QPoint TopLeft);
+// Whether Screen shows Expected, pixel for pixel, with its top-left corner at At.
+bool Shows(const QImage &Screen, QPoint At, const QImage &Expected);
+// Whether the whole toolbar of Panel1 is drawn with the panel at TopLeft.
+bool Panel1ShownAt(const QImage &Screen, QPoint TopLeft);
+// Whether Panel2's grip bar and its die are drawn with the panel at TopLeft.
+bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft);
+
+// The program under test on a display of its own, started and showing its
+// overlay window.
+class TOverlayRun {
+public:
+    explicit TOverlayRun(QSize ScreenSize = QSize(1280, 800));
+
+    // Starts the program and waits until Panel1 is drawn in its starting
+    // place; false (with a warning saying why) otherwise.
+    bool Start();
+    QPoint Panel1Start() const;
+    QImage Screen() const { return Session.Screenshot(); }
+    // Taps the middle of a toolbar picture of a Panel1 at PanelTopLeft.
+    bool TapPicture(const char *Name, QPoint PanelTopLeft) const;
+    bool TapPicture(const char *Name) const { return TapPicture(Name, Panel1Start()); }
+
+    TXSession Session;
+    TProgram Vexo;
+    TXSession::TWindow Overlay = 0;
+};

@@ -1,0 +1,78 @@
+#include "Program.h"
+
+#include "Poll.h"
+
+#include <QtCore/QDeadlineTimer>
+
+TProgram::TProgram(const TXSession &Session, QString Path, QStringList Arguments)
+    : Session(Session), Path(std::move(Path)), Arguments(std::move(Arguments)) {}
+
+TProgram::~TProgram() {
+    if (Process.state() == QProcess::NotRunning)
+        return;
+    Process.kill();
+    Process.waitForFinished(5000);
+}
+
+bool TProgram::Start() {
+    QProcessEnvironment Env = Session.Environment();
+    // Leaks inside system libraries (D-Bus) are not the program's; anything
+    // else the leak checker finds still fails the exit code.
+    Env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=" VEXO_E2E_DIR "/lsan.supp:print_suppressions=0"));
+    Process.setProcessEnvironment(Env);
+    Process.start(Path, Arguments);
+    return Process.waitForStarted(StartDeadlineMs);
+}
+
+QList<TXSession::TWindow> TProgram::WindowsNamed(const QString &Title) const {
+    QList<TXSession::TWindow> Named;
+    for (const TXSession::TWindow Window : Session.ClientWindows(Pid()))
+        if (Session.NetWmName(Window) == Title && Session.Mapped(Window))
+            Named.append(Window);
+    return Named;
+}
+
+std::optional<TXSession::TWindow> TProgram::WaitForWindow(const QString &Title,
+                                                          int DeadlineMs) const {
+    std::optional<TXSession::TWindow> Found;
+    WaitFor(
+        [&] {
+            const QList<TXSession::TWindow> Named = WindowsNamed(Title);
+            if (!Named.isEmpty())
+                Found = Named.front();
+            return Found.has_value() || Process.state() == QProcess::NotRunning;
+        },
+        DeadlineMs);
+    return Found;
+}
+
+std::optional<QString> TProgram::ReadLine(int DeadlineMs) {
+    QDeadlineTimer Deadline(DeadlineMs);
+    while (!Process.canReadLine()) {
+        if (Deadline.hasExpired() || Process.state() == QProcess::NotRunning)
+            return std::nullopt;
+        Process.waitForReadyRead(50);
+    }
+    return QString::fromUtf8(Process.readLine()).trimmed();
+}
+
+bool TProgram::WaitForExit(int DeadlineMs, int &ExitCode) {
+    if (Process.state() != QProcess::NotRunning && !Process.waitForFinished(DeadlineMs))
+        return false;
+    ExitCode = Process.exitCode();
+    return Process.exitStatus() == QProcess::NormalExit;
+}
+
+QString TProgram::Errors() {
+    ErrorText += Process.readAllStandardError();
+    return QString::fromUtf8(ErrorText);
+}
+
+QString TProgram::SanitizerReport() {
+    const QString Text = Errors();
+    if (Text.contains(QLatin1String("ERROR: AddressSanitizer")) ||
+        Text.contains(QLatin1String("runtime error:")))
+        return Text;
+    return {};
+}
