@@ -10,7 +10,10 @@
 TLabel::TLabel(QWidget *Parent) : TControl(Parent) {}
 
 void TLabel::SetCaption(const QString &Value) {
+    // Stored layouts keep line breaks as LF alone; the text holds CR LF.
+    static const QRegularExpression AnyLineBreak(QStringLiteral("\r\n|\r|\n"));
     Text = Value;
+    Text.replace(AnyLineBreak, QStringLiteral("\r\n"));
     SizeToText();
     update();
 }

@@ -12,26 +12,29 @@ TRxTimer::~TRxTimer() {
 
 void TRxTimer::SetOnTimer(TNotifyEvent Value) {
     Handler = std::move(Value);
-    if (Handler)
-        Arm();
-    else
-        Disarm();
+    Rearm();
 }
 
 void TRxTimer::SetInterval(std::uint32_t Value) {
     IntervalMs = Value;
-    if (IntervalMs == 0)
-        Disarm();
-    else
-        Arm();
+    Rearm();
 }
 
 void TRxTimer::SetEnabled(bool Value) {
     IsEnabled = Value;
-    if (IsEnabled)
-        Arm();
-    else
+    Rearm();
+}
+
+void TRxTimer::Rearm() {
+    if (!IsEnabled || IntervalMs == 0 || !Handler) {
         Disarm();
+        return;
+    }
+    // A wait that follows a call runs to its end: the new values apply from
+    // the next one.
+    if (!WaitFollowsACall)
+        Disarm();
+    Arm();
 }
 
 void TRxTimer::Arm() {
@@ -42,6 +45,7 @@ void TRxTimer::Arm() {
 }
 
 void TRxTimer::Disarm() {
+    WaitFollowsACall = false;
     if (PendingWait == 0)
         return;
     WaitSource->Cancel(PendingWait);
@@ -59,4 +63,5 @@ void TRxTimer::Fire() {
         return;
     Firing = false;
     Arm();
+    WaitFollowsACall = PendingWait != 0;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Starts the program as main.cpp does (title, overlay window, about window),
+// on Qt's offscreen platform, and runs a QtTest object against it.
+#include "Version.h"
+#include "apropos.h"
+#include "f80.h"
+#include "platform/Application.h"
+
+#include <QtTest/QTest>
+
+template <class TTestObject> int RunAgainstProgram(int Argc, char **Argv) {
+    TApplication Program(Argc, Argv);
+    Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
+    Application->CreateForm(fmDe);
+    Application->CreateForm(FormPropos);
+    TTestObject Test;
+    return QTest::qExec(&Test, Argc, Argv);
+}
+
+// Qt joins two presses close in time and place into a double click, and
+// QtTest's clock hardly moves between taps: each tap lands 7 pixels from the
+// one before, so taps stay single.
+inline void Tap(QWidget *Widget) {
+    static int Taps = 0;
+    const QPoint Centre = Widget->rect().center();
+    QTest::mouseClick(Widget, Qt::LeftButton, {}, Centre + QPoint((Taps++ % 3 - 1) * 7, 0));
+}

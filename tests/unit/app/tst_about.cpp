@@ -1,0 +1,231 @@
+// The about window: its texts and pictures where the layout puts them, its
+// placement on first showing, closing that only hides, and the link.
+#include "ProgramFixture.h"
+
+#include <QtGui/QDesktopServices>
+#include <QtGui/QFontMetrics>
+
+namespace {
+// Stands in for the user's browser: counts the addresses it is asked to open.
+class TUrlCounter : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public slots:
+    void Open(const QUrl &Address) { Opened << Address; }
+};
+
+TLabel *LabelNamed(const QString &Name) {
+    return FormPropos->findChild<TLabel *>(Name);
+}
+
+void RealDoubleClick(QWidget *Widget, QPoint At) {
+    QTest::mousePress(Widget, Qt::LeftButton, {}, At);
+    QTest::mouseRelease(Widget, Qt::LeftButton, {}, At);
+    QMouseEvent Second(QEvent::MouseButtonDblClick, At, Widget->mapToGlobal(At), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Second);
+    QMouseEvent Release(QEvent::MouseButtonRelease, At, Widget->mapToGlobal(At), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Release);
+}
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CreatedHiddenWithItsFrame() {
+        QVERIFY(!FormPropos->isVisible());
+        QCOMPARE(FormPropos->windowTitle(), QStringLiteral("A propos..."));
+        QCOMPARE(FormPropos->size(), QSize(244, 283));
+        QCOMPARE(FormPropos->Color(), clWhite);
+        const Qt::WindowFlags Flags = FormPropos->windowFlags();
+        QVERIFY(Flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(Flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(FormPropos->font().pixelSize(), 11);
+    }
+
+    void LabelsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QPoint>("Corner");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("FontHeight");
+        QTest::addColumn<bool>("Bold");
+        QTest::addColumn<bool>("Underline");
+        QTest::addColumn<TColor>("TextColour");
+        QTest::addColumn<int>("Cursor");
+        const int Arrow = Qt::ArrowCursor;
+        const QString Rights =
+            QStringLiteral("GPL - © ") + QString::fromUtf8(Version::RightsHolder);
+        QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "'Vexo - Dé'" << 16 << true
+                                << false << clWindowText << Arrow;
+        QTest::newRow("Label2") << "Label2" << QPoint(16, 56)
+                                << "Version 1.0 - Avril 2005\r\n\r\n" + Rights +
+                                       "\r\nTéléchargement :"
+                                << 13 << false << false << clWindowText << Arrow;
+        QTest::newRow("Label3") << "Label3" << QPoint(120, 104)
+                                << QString::fromUtf8(Version::MakerAddress) << 13 << false << true
+                                << clNavy << int(Qt::PointingHandCursor);
+        QTest::newRow("Label4") << "Label4" << QPoint(72, 152)
+                                << "Pour jouer avec un seul dé\r\n(Mode par défaut)." << 11 << false
+                                << false << clWindowText << Arrow;
+        QTest::newRow("Label5") << "Label5" << QPoint(72, 188)
+                                << "Pour jouer avec 2 dés\r\nen un seul lancer." << 11 << false
+                                << false << clWindowText << Arrow;
+        QTest::newRow("Label6") << "Label6" << QPoint(72, 224)
+                                << "Pour jouer avec 2 dés séparés\r\n(un de chaque côté du Vexo)."
+                                << 11 << false << false << clWindowText << Arrow;
+    }
+    void LabelsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, Name);
+        QFETCH(QPoint, Corner);
+        QFETCH(QString, Text);
+        QFETCH(int, FontHeight);
+        QFETCH(bool, Bold);
+        QFETCH(bool, Underline);
+        QFETCH(TColor, TextColour);
+        QFETCH(int, Cursor);
+        TLabel *Label = LabelNamed(Name);
+        QVERIFY(Label);
+        QCOMPARE(Label->pos(), Corner);
+        QCOMPARE(Label->Caption(), Text);
+        QCOMPARE(Label->font().pixelSize(), FontHeight);
+        QCOMPARE(Label->font().bold(), Bold);
+        QCOMPARE(Label->font().underline(), Underline);
+        QCOMPARE(Label->FontColor(), TextColour);
+        QCOMPARE(int(Label->cursor().shape()), Cursor);
+        QVERIFY(!Label->ShowHint());
+        // The box is the text's: widest line by the number of lines, which break
+        // only at the line breaks.
+        const QFontMetrics Metrics(Label->font());
+        const QStringList Lines = Text.split(QStringLiteral("\r\n"));
+        int Widest = 0;
+        for (const QString &Line : Lines)
+            Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+        QCOMPARE(Label->size(), QSize(Widest, int(Lines.size()) * Metrics.height()));
+        QCOMPARE(Label->Color(), clWhite);
+    }
+
+    void FrameIsARedRoundedOutline() {
+        auto *Frame = FormPropos->findChild<TShape *>(QStringLiteral("Shape1"));
+        QCOMPARE(Frame->geometry(), QRect(8, 8, 225, 265));
+        QCOMPARE(Frame->Shape(), TShape::stRoundRect);
+        QCOMPARE(Frame->OutlineRect(), QRect(0, 0, 225, 265));
+        QCOMPARE(Frame->CornerSize(), 56);
+        QCOMPARE(Frame->PenColor(), clRed);
+        QVERIFY(Frame->BrushClear());
+        const QImage Window = FormPropos->grab().toImage();
+        const QColor Red(255, 0, 0);
+        QCOMPARE(Window.pixelColor(120, 8), Red);
+        QCOMPARE(Window.pixelColor(120, 272), Red);
+        QCOMPARE(Window.pixelColor(8, 140), Red);
+        QCOMPARE(Window.pixelColor(232, 140), Red);
+        QCOMPARE(Window.pixelColor(9, 9), QColor(255, 255, 255)); // the corner is rounded
+        // Not filled: the labels inside stay visible.
+        QVERIFY(Window.pixelColor(20, 30) != Red);
+    }
+
+    void LegendPicturesAreTheToolbarsOwn_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QRect>("Bounds");
+        QTest::newRow("im1d") << "im1d" << QRect(45, 155, 21, 21);
+        QTest::newRow("im2de") << "im2de" << QRect(24, 191, 42, 21);
+        QTest::newRow("im2ds") << "im2ds" << QRect(24, 227, 42, 21);
+    }
+    void LegendPicturesAreTheToolbarsOwn() {
+        QFETCH(QString, Name);
+        QFETCH(QRect, Bounds);
+        auto *Legend = FormPropos->findChild<TImage *>(Name);
+        auto *Toolbar = fmDe->findChild<TImage *>(Name);
+        QCOMPARE(Legend->geometry(), Bounds);
+        QVERIFY(!Legend->Bitmap().Empty());
+        QCOMPARE(Legend->Bitmap().Image(), Toolbar->Bitmap().Image());
+        QCOMPARE(Legend->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 Toolbar->Bitmap().Image());
+        QCOMPARE(int(Legend->cursor().shape()), int(Qt::ArrowCursor));
+        QVERIFY(!Legend->ShowHint());
+        QVERIFY(!Legend->OnClick);
+    }
+
+    void CentredOnFirstShowingByOuterSize_data() {
+        QTest::addColumn<QSize>("Screen");
+        QTest::addColumn<QSize>("Outer");
+        QTest::addColumn<QPoint>("Origin");
+        QTest::newRow("1280x800") << QSize(1280, 800) << QSize(246, 304) << QPoint(517, 248);
+        QTest::newRow("odd leftover rounds down")
+            << QSize(1281, 801) << QSize(246, 304) << QPoint(517, 248);
+        QTest::newRow("same size") << QSize(246, 304) << QSize(246, 304) << QPoint(0, 0);
+        QTest::newRow("narrower screen") << QSize(200, 800) << QSize(246, 304) << QPoint(0, 248);
+        QTest::newRow("shorter screen") << QSize(1280, 240) << QSize(246, 304) << QPoint(517, 0);
+        QTest::newRow("smaller screen") << QSize(100, 100) << QSize(246, 304) << QPoint(0, 0);
+    }
+    void CentredOnFirstShowingByOuterSize() {
+        QFETCH(QSize, Screen);
+        QFETCH(QSize, Outer);
+        QFETCH(QPoint, Origin);
+        QCOMPARE(TForm::CentredOrigin(Screen, Outer), Origin);
+    }
+
+    void ShowOpensOneWindowAndClosingOnlyHidesIt() {
+        fmDe->Show();
+        fmDe->imHelpClick(fmDe->imHelp);
+        QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
+        const QSize Screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(FormPropos->pos(),
+                 TForm::CentredOrigin(Screen, FormPropos->frameGeometry().size()));
+        // A second click opens no second window.
+        fmDe->imHelpClick(fmDe->imHelp);
+        int Shown = 0;
+        for (QWidget *Window : QApplication::topLevelWidgets())
+            Shown += Window->isVisible() && Window->windowTitle() == QStringLiteral("A propos...");
+        QCOMPARE(Shown, 1);
+        QCOMPARE(FormPropos->minimumSize(), FormPropos->maximumSize());
+
+        FormPropos->move(40, 60);
+        QVERIFY(FormPropos->close());
+        QVERIFY(!FormPropos->isVisible());
+        QVERIFY(fmDe->isVisible());
+        QVERIFY(!Application->Terminated());
+        // Shown again, it comes back where it was left, not centred.
+        fmDe->imHelpClick(fmDe->imHelp);
+        QVERIFY(FormPropos->isVisible());
+        QCOMPARE(FormPropos->pos(), QPoint(40, 60));
+        FormPropos->close();
+    }
+
+    void LinkAsksTheDesktopOncePerClick() {
+        TUrlCounter Browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &Browser, "Open");
+        FormPropos->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
+        TLabel *Link = LabelNamed(QStringLiteral("Label3"));
+        const QPoint Inside(10, 8);
+
+        QTest::mouseClick(Link, Qt::LeftButton, {}, Inside);
+        QCOMPARE(Browser.Opened.size(), 1);
+        QCOMPARE(Browser.Opened.front(), QUrl(QStringLiteral("http://www.example.org")));
+
+        RealDoubleClick(Link, Inside);
+        QCOMPARE(Browser.Opened.size(), 2);
+
+        // Pressed on the link, released elsewhere: nothing is opened.
+        QTest::mousePress(Link, Qt::LeftButton, {}, Inside);
+        QTest::mouseRelease(Link, Qt::LeftButton, {}, QPoint(-30, 40));
+        QCOMPARE(Browser.Opened.size(), 2);
+
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QVERIFY(FormPropos->isVisible());
+        FormPropos->close();
+    }
+};
+
+int main(int Argc, char **Argv) {
+    return RunAgainstProgram<TestAbout>(Argc, Argv);
+}
+
+#include "tst_about.moc"
