@@ -1,0 +1,38 @@
+#include "DicePictures.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
+
+namespace {
+constexpr QRgb Magenta = 0xFFFF00FF;
+}
+
+QImage ExpectedFace(int Value, TColor Background) {
+    QImage Face =
+        QImage(QStringLiteral(":/bitmaps/DICE%1").arg(Value)).convertToFormat(QImage::Format_RGB32);
+    const QRgb Fill = ColorToQColor(Background).rgb();
+    for (int Y = 0; Y < Face.height(); ++Y)
+        for (int X = 0; X < Face.width(); ++X)
+            if (Face.pixel(X, Y) == Magenta)
+                Face.setPixel(X, Y, Fill);
+    return Face;
+}
+
+QImage ShownPixels(QWidget &Window, const QRect &Area) {
+    QCoreApplication::processEvents();
+    return Window.screen()
+        ->grabWindow(Window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(Area);
+}
+
+bool AllPixels(const QImage &Picture, const QRect &Area, QRgb Expected) {
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            if ((Picture.pixel(X, Y) | 0xFF000000u) != (Expected | 0xFF000000u))
+                return false;
+    return true;
+}
