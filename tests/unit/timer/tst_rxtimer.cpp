@@ -37,6 +37,7 @@ class TestRxTimer : public QObject {
 private slots:
     void NewTimerWaitsForAHandler();
     void CallsEveryIntervalAfterThePreviousCallReturned();
+    void IntervalWrittenDuringAWaitAppliesFromTheNextWait_data();
     void IntervalWrittenDuringAWaitAppliesFromTheNextWait();
     void IntervalZeroMakesNoCallsUntilANonZeroOne();
     void DisablingStopsAndEnablingResumesAfterAFullInterval();
@@ -87,25 +88,36 @@ void TestRxTimer::CallsEveryIntervalAfterThePreviousCallReturned() {
     QCOMPARE(Clock.PendingCount(), 1u);
 }
 
+void TestRxTimer::IntervalWrittenDuringAWaitAppliesFromTheNextWait_data() {
+    QTest::addColumn<int>("CallsBefore");
+    QTest::newRow("first wait") << 0;
+    QTest::newRow("wait after a call") << 1;
+}
+
 void TestRxTimer::IntervalWrittenDuringAWaitAppliesFromTheNextWait() {
+    QFETCH(int, CallsBefore);
     TManualTimeSource Clock;
     TCallLog Log(Clock);
     TRxTimer Timer(nullptr);
     Timer.SetInterval(100);
     Timer.SetOnTimer(Log.Handler());
+    Clock.Advance(100 * std::uint64_t(CallsBefore));
+    const std::uint64_t WaitEnd = 100 * std::uint64_t(CallsBefore + 1);
 
     Clock.Advance(30);
     Timer.SetInterval(40);
     Clock.Advance(70);
-    QCOMPARE(Log.Calls, (TTimes{100}));
+    QCOMPARE(Log.Calls.size(), std::size_t(CallsBefore + 1));
+    QCOMPARE(Log.Calls.back(), WaitEnd);
     Clock.Advance(80);
-    QCOMPARE(Log.Calls, (TTimes{100, 140, 180}));
+    QCOMPARE(Log.Calls.back(), WaitEnd + 80);
+    QCOMPARE(Log.Calls.size(), std::size_t(CallsBefore + 3));
 
     // Writing the same interval again does not restart the wait in progress.
     Clock.Advance(20);
     Timer.SetInterval(40);
     Clock.Advance(20);
-    QCOMPARE(Log.Calls, (TTimes{100, 140, 180, 220}));
+    QCOMPARE(Log.Calls.back(), WaitEnd + 120);
 }
 
 void TestRxTimer::IntervalZeroMakesNoCallsUntilANonZeroOne() {
