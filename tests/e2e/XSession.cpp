@@ -203,6 +203,17 @@ QList<TXSession::TWindow> TXSession::ClientWindows(std::optional<qint64> Pid) co
     return Windows;
 }
 
+QList<TXSession::TWindow> TXSession::StackingOrder() const {
+    QList<TWindow> Windows;
+    TProperty List;
+    if (!Connection->Read(DefaultRootWindow(Connection->X), "_NET_CLIENT_LIST_STACKING", List))
+        return Windows;
+    const auto *Ids = reinterpret_cast<const unsigned long *>(List.Data);
+    for (unsigned long I = 0; I < List.Count; ++I)
+        Windows.append(Ids[I]);
+    return Windows;
+}
+
 QString TXSession::NetWmName(TWindow Window) const {
     TProperty Name;
     if (!Connection->Read(Window, "_NET_WM_NAME", Name))

@@ -1,6 +1,269 @@
+// What the user's pointer does on the overlay: clicks pass through it except
+// on the panels, the panels follow a drag, the mode pictures rearrange the
+// dice and panels, and a tap on a die sets it rolling and stops it.
+#include "Overlay.h"
+#include "Poll.h"
+
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+constexpr QRgb RecorderGreen = 0xFF00A000;
+constexpr QRgb RecorderYellow = 0xFFA0A000;
+
+QString ClickLine(QPoint At) {
+    return QStringLiteral("click %1 %2").arg(At.x()).arg(At.y());
+}
+
+// The die's picture, for comparing what it shows from one moment to the next.
+QImage DieArea(const TOverlayRun &Run, QPoint DieTopLeft) {
+    return Run.Screen().copy(QRect(DieTopLeft, Layout::DieSize));
+}
+
+// Whether the die shows the same picture throughout Milliseconds.
+bool StaysStill(const TOverlayRun &Run, QPoint DieTopLeft, int Milliseconds) {
+    const QImage First = DieArea(Run, DieTopLeft);
+    QElapsedTimer Watch;
+    Watch.start();
+    while (Watch.elapsed() < Milliseconds) {
+        QTest::qWait(40);
+        if (DieArea(Run, DieTopLeft) != First)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 class TestInput : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<TOverlayRun> Run;
+
+private slots:
+    void cleanup() {
+        if (Run)
+            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
+        Run.reset();
+    }
+
+    void ClicksPassThroughExceptOnThePanel_data() {
+        QTest::addColumn<bool>("BeneathFirst");
+        QTest::newRow("window beneath mapped before the overlay") << true;
+        QTest::newRow("window beneath mapped after the overlay") << false;
+    }
+
+    void ClicksPassThroughExceptOnThePanel() {
+        QFETCH(bool, BeneathFirst);
+        Run = std::make_unique<TOverlayRun>();
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        const QSize Size = X.ScreenSize();
+        // Large but not the whole screen: openbox lifts a focused undecorated
+        // window that fills the screen above every other, as a full-screen one.
+        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER),
+                         {QStringLiteral("0"), QStringLiteral("0"), QString::number(Size.width()),
+                          QString::number(Size.height() - 40), QStringLiteral("#00a000"),
+                          QStringLiteral("#a0a000")});
+        const QPoint Outside(Size.width() / 2, Size.height() / 2);
+        std::optional<TXSession::TWindow> BeneathWindow;
+        const auto MapBeneath = [&] {
+            QVERIFY(Beneath.Start());
+            BeneathWindow =
+                Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+            QVERIFY(BeneathWindow);
+            QVERIFY(WaitFor([&] { return Run->Screen().pixel(Outside) == RecorderGreen; }));
+            QVERIFY(X.Run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                           QString::number(*BeneathWindow)}));
+        };
+        if (BeneathFirst)
+            MapBeneath();
+        QVERIFY(Run->Start());
+        if (!BeneathFirst)
+            MapBeneath();
+        if (QTest::currentTestFailed())
+            return;
+
+        // A click on the invisible part reaches the window beneath, which
+        // repaints itself all over, raised by the window manager: Panel1 stays
+        // in front of it.
+        QVERIFY(X.Click(Outside));
+        QCOMPARE(Beneath.ReadLine(ReactionDeadlineMs).value_or(QString()), ClickLine(Outside));
+        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Outside) == RecorderYellow; }));
+        QVERIFY(Panel1ShownAt(Run->Screen(), Run->Panel1Start()));
+        const QList<TXSession::TWindow> Stack = X.StackingOrder();
+        QVERIFY(Stack.indexOf(Run->Overlay) > Stack.indexOf(*BeneathWindow));
+
+        // A click on Panel1's white body stays with the overlay: the next
+        // click the window beneath hears of is the one after it.
+        QVERIFY(X.Click(Run->Panel1Start() + QPoint(5, 60)));
+        const QPoint Elsewhere(Size.width() / 4, Size.height() * 3 / 4);
+        QVERIFY(X.Click(Elsewhere));
+        QCOMPARE(Beneath.ReadLine(ReactionDeadlineMs).value_or(QString()), ClickLine(Elsewhere));
+        QVERIFY(Panel1ShownAt(Run->Screen(), Run->Panel1Start()));
+    }
+
+    void DragMovesPanel1_data() {
+        QTest::addColumn<QPoint>("Grab");
+        QTest::addColumn<int>("Button");
+        QTest::newRow("white body, left button") << QPoint(5, 60) << 1;
+        QTest::newRow("grip bar under the pictures") << QPoint(30, 25) << 1;
+        QTest::newRow("grip bar between two pictures") << QPoint(46, 12) << 1;
+        QTest::newRow("white body, right button") << QPoint(160, 80) << 3;
+    }
+
+    void DragMovesPanel1() {
+        QFETCH(QPoint, Grab);
+        QFETCH(int, Button);
+        Run = std::make_unique<TOverlayRun>();
+        QVERIFY(Run->Start());
+        const QPoint Start = Run->Panel1Start();
+        const QPoint Target(400, 300);
+        QVERIFY(Run->Session.Drag(Start + Grab, Target + Grab, 5, Button, [&](QPoint Pointer) {
+            return Panel1ShownAt(Run->Screen(), Pointer - Grab);
+        }));
+        const QRegion Moved(QRect(Target, Layout::Panel1Size));
+        QVERIFY(WaitFor([&] { return Run->Session.BoundingShape(Run->Overlay) == Moved; }));
+        QCOMPARE(Run->Session.InputShape(Run->Overlay), Moved);
+        const QImage Screen = Run->Screen();
+        QVERIFY(Panel1ShownAt(Screen, Target));
+        QVERIFY(Shows(Screen, Target + Layout::LoneDie, DieImage(1)));
+        QVERIFY(!Panel1ShownAt(Screen, Start));
+    }
+
+    void DragFromAPictureOrADieLeavesPanel1_data() {
+        QTest::addColumn<QPoint>("Grab");
+        QTest::newRow("die") << QPoint(83, 60);
+        QTest::newRow("picture im1d") << QPoint(103, 13);
+    }
+
+    void DragFromAPictureOrADieLeavesPanel1() {
+        QFETCH(QPoint, Grab);
+        Run = std::make_unique<TOverlayRun>();
+        QVERIFY(Run->Start());
+        const QPoint Start = Run->Panel1Start();
+        QVERIFY(
+            Run->Session.Drag(Start + Grab, QPoint(300, 400), 5, 1, [](QPoint) { return true; }));
+        // The mode change shows that the program has handled the drag before it.
+        QVERIFY(Run->TapPicture("im2de"));
+        QVERIFY(
+            WaitFor([&] { return FaceShown(Run->Screen(), Start + Layout::RightOfTwoDice) == 1; }));
+        QVERIFY(Panel1ShownAt(Run->Screen(), Start));
+        QCOMPARE(Run->Session.BoundingShape(Run->Overlay),
+                 QRegion(QRect(Start, Layout::Panel1Size)));
+    }
+
+    void ModePicturesArrangeDiceAndPanels() {
+        Run = std::make_unique<TOverlayRun>();
+        QVERIFY(Run->Start());
+        const TXSession &X = Run->Session;
+        const QPoint P1 = Run->Panel1Start();
+        const QRect Panel1(P1, Layout::Panel1Size);
+        const auto ShapeIs = [&](const QRegion &Expected) {
+            return WaitFor([&] { return X.BoundingShape(Run->Overlay) == Expected; });
+        };
+        const auto BodyWhite = [&](const QImage &Screen, int FromX, int ToX) {
+            for (int Y = Layout::GripBarHeight; Y < Layout::Panel1Size.height() - 1; ++Y)
+                for (int X0 = FromX; X0 <= ToX; ++X0)
+                    if (Screen.pixel(P1 + QPoint(X0, Y)) != 0xFFFFFFFF)
+                        return false;
+            return true;
+        };
+
+        // Two dice side by side, 11 pixels apart.
+        QVERIFY(Run->TapPicture("im2de"));
+        QVERIFY(WaitFor([&] {
+            const QImage Screen = Run->Screen();
+            return FaceShown(Screen, P1 + Layout::LeftOfTwoDice) == 1 &&
+                   FaceShown(Screen, P1 + Layout::RightOfTwoDice) == 1 &&
+                   BodyWhite(Screen, 1, 10) && BodyWhite(Screen, 77, 87) &&
+                   BodyWhite(Screen, 154, 163);
+        }));
+        QVERIFY(ShapeIs(Panel1));
+
+        // Separate dice: Panel2 at the top-left corner, one die in Panel1.
+        QVERIFY(Run->TapPicture("im2ds"));
+        const QRect Panel2(Layout::Panel2Start, Layout::Panel2Size);
+        QVERIFY(WaitFor([&] {
+            const QImage Screen = Run->Screen();
+            return Panel2ShownAt(Screen, Layout::Panel2Start) &&
+                   FaceShown(Screen, P1 + Layout::LoneDie) == 1 && BodyWhite(Screen, 1, 49) &&
+                   BodyWhite(Screen, 116, 163);
+        }));
+        QVERIFY(ShapeIs(QRegion(Panel1) + Panel2));
+        QCOMPARE(X.BoundingShape(Run->Overlay).rectCount(), 2);
+        QCOMPARE(X.InputShape(Run->Overlay), QRegion(Panel1) + Panel2);
+
+        // Panel2 dragged by its grip bar, then hidden and shown again: it
+        // comes back where it was left.
+        const QPoint Grab(36, 13);
+        const QPoint Left(300, 400);
+        QVERIFY(X.Drag(Layout::Panel2Start + Grab, Left + Grab, 4, 1, [&](QPoint Pointer) {
+            return Panel2ShownAt(Run->Screen(), Pointer - Grab);
+        }));
+        QVERIFY(ShapeIs(QRegion(Panel1) + QRect(Left, Layout::Panel2Size)));
+
+        QVERIFY(Run->TapPicture("im1d"));
+        QVERIFY(ShapeIs(Panel1));
+        QVERIFY(WaitFor([&] { return !Panel2ShownAt(Run->Screen(), Left); }));
+        QCOMPARE(FaceShown(Run->Screen(), P1 + Layout::LoneDie), 1);
+
+        QVERIFY(Run->TapPicture("im2ds"));
+        QVERIFY(ShapeIs(QRegion(Panel1) + QRect(Left, Layout::Panel2Size)));
+        QVERIFY(WaitFor([&] { return Panel2ShownAt(Run->Screen(), Left); }));
+    }
+
+    // A double tap is one tap: it starts the die, and the second press of it
+    // does not stop it again.
+    void TapOnADieRollsItAndALaterTapStopsIt_data() {
+        QTest::addColumn<int>("Presses");
+        QTest::newRow("single tap") << 1;
+        QTest::newRow("double tap") << 2;
+    }
+
+    void TapOnADieRollsItAndALaterTapStopsIt() {
+        QFETCH(int, Presses);
+        Run = std::make_unique<TOverlayRun>();
+        QVERIFY(Run->Start());
+        const QPoint Die = Run->Panel1Start() + Layout::LoneDie;
+        const QPoint DieCentre = Die + QPoint(33, 33);
+
+        QVERIFY(Run->Session.Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("mousemove"), QString::number(DieCentre.x()),
+                                  QString::number(DieCentre.y()), QStringLiteral("click"),
+                                  QStringLiteral("--repeat"), QString::number(Presses),
+                                  QStringLiteral("--delay"), QStringLiteral("80"),
+                                  QStringLiteral("1")}));
+        // Rolling, watched for a second as a user would before tapping again
+        // (a quicker second tap would make a double tap): the face keeps
+        // changing, and every picture on the way is one of the six faces.
+        QElapsedTimer Watch;
+        Watch.start();
+        int Changes = 0;
+        int Face = 1;
+        bool NoFace = false;
+        QVERIFY2(WaitFor([&] {
+                     const int Now = FaceShown(Run->Screen(), Die);
+                     NoFace = Now == 0;
+                     if (NoFace)
+                         return true;
+                     if (Now != Face) {
+                         ++Changes;
+                         Face = Now;
+                     }
+                     return Changes >= 5 && Watch.elapsed() >= 1000;
+                 }),
+                 qPrintable(QStringLiteral("the face changed %1 times").arg(Changes)));
+        QVERIFY2(!NoFace, "the rolling die shows something that is not a face");
+
+        QVERIFY(Run->Session.Click(DieCentre));
+        QVERIFY2(WaitFor([&] { return StaysStill(*Run, Die, 300); }), "the die does not stop");
+        QVERIFY(StaysStill(*Run, Die, 1000));
+        QVERIFY(FaceShown(Run->Screen(), Die) != 0);
+    }
 };
+
 QTEST_GUILESS_MAIN(TestInput)
 #include "tst_e2e_input.moc"
