@@ -145,8 +145,12 @@ void TRxDice::SetRotate(bool NewValue) {
         return;
     }
     // A timer still waiting to complete a stop is reused as it is.
-    if (!Timer)
+    if (!Timer) {
         Timer = new TRxTimer(this);
+        // Its first wait starts as soon as it has a handler: with the die's
+        // interval, not the timer's own default.
+        Timer->SetInterval(IntervalMs);
+    }
     try {
         Timer->SetOnTimer([this](QObject *Sender) { RollTick(Sender); });
         Timer->SetInterval(IntervalMs);

@@ -16,8 +16,15 @@ TCustomControl::TCustomControl(QWidget *Parent) : TControl(Parent) {
 }
 
 void TCustomControl::Invalidate() {
-    InvalidatedWithoutErase += rect();
+    // A hidden control keeps nothing on screen: its next paint starts afresh.
+    if (isVisible())
+        InvalidatedWithoutErase += rect();
     update();
+}
+
+void TCustomControl::hideEvent(QHideEvent *Event) {
+    TControl::hideEvent(Event);
+    InvalidatedWithoutErase = QRegion();
 }
 
 void TCustomControl::ColorChanged() {

@@ -25,6 +25,7 @@ protected:
     void ColorChanged() override;
 
     void paintEvent(QPaintEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
 
 private:
     QRegion InvalidatedWithoutErase;

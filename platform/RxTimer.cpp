@@ -26,15 +26,10 @@ void TRxTimer::SetEnabled(bool Value) {
 }
 
 void TRxTimer::Rearm() {
-    if (!IsEnabled || IntervalMs == 0 || !Handler) {
+    if (IsEnabled && IntervalMs != 0 && Handler)
+        Arm();
+    else
         Disarm();
-        return;
-    }
-    // A wait that follows a call runs to its end: the new values apply from
-    // the next one.
-    if (!WaitFollowsACall)
-        Disarm();
-    Arm();
 }
 
 void TRxTimer::Arm() {
@@ -45,7 +40,6 @@ void TRxTimer::Arm() {
 }
 
 void TRxTimer::Disarm() {
-    WaitFollowsACall = false;
     if (PendingWait == 0)
         return;
     WaitSource->Cancel(PendingWait);
@@ -63,5 +57,4 @@ void TRxTimer::Fire() {
         return;
     Firing = false;
     Arm();
-    WaitFollowsACall = PendingWait != 0;
 }

@@ -27,15 +27,14 @@ private:
     void Arm();
     void Disarm();
     void Fire();
-    // Applies a property write: restarts a first wait that no call has ended
-    // yet, so setting a new timer up in any order gives one full Interval.
+    // Applies a property write: starts waiting once the timer can call, stops
+    // when it no longer can; a wait in progress runs to its end.
     void Rearm();
 
     TNotifyEvent Handler;
     std::uint32_t IntervalMs = 1000;
     bool IsEnabled = true;
     bool Firing = false;
-    bool WaitFollowsACall = false;
     TTimeSource *WaitSource = nullptr;
     TTimeSource::TTimerId PendingWait = 0;
 };
