@@ -1,7 +1,8 @@
-# Sourced by the benchmark scripts: a private X server with a window manager,
-# and the /proc figures the benchmarks read.
+# Sourced by the benchmark scripts: a private X server with a window manager
+# and a session bus, as on a desktop, and the /proc figures the benchmarks read.
 #
-#   session_start WIDTH HEIGHT   starts Xvfb and openbox, exports DISPLAY
+#   session_start WIDTH HEIGHT   starts Xvfb, openbox and a session bus, exports
+#                                DISPLAY and DBUS_SESSION_BUS_ADDRESS
 #   session_stop                 ends them and removes the session's files
 #   SESSION_DIR                  a private directory for the session's files
 #   XVFB_PID                     the X server, for its own CPU figures
@@ -9,6 +10,7 @@
 SESSION_DIR=""
 XVFB_PID=""
 OPENBOX_PID=""
+BUS_PID=""
 
 # Polls a command until it succeeds, for at most $1 seconds.
 poll_until() {
@@ -21,6 +23,10 @@ poll_until() {
         fi
         sleep 0.02
     done
+}
+
+bus_written() {
+    [ -s "$SESSION_DIR/bus" ] || ! kill -0 "$BUS_PID" 2>/dev/null
 }
 
 display_written() {
@@ -43,6 +49,18 @@ session_start() {
     export DISPLAY
     export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
     unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM
+    # Without a session bus, libdbus's attempt to start one for Qt leaks a
+    # buffer that LeakSanitizer reports at the exit of any Qt program.
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$SESSION_DIR/bus-socket" \
+        --print-address=4 4>"$SESSION_DIR/bus" 2>"$SESSION_DIR/bus.log" &
+    BUS_PID=$!
+    if ! poll_until 30 bus_written || [ ! -s "$SESSION_DIR/bus" ]; then
+        echo "session: dbus-daemon did not start:" >&2
+        cat "$SESSION_DIR/bus.log" >&2
+        return 1
+    fi
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
     openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
     OPENBOX_PID=$!
     if ! poll_until 30 wmctrl -m >/dev/null 2>&1; then
@@ -54,13 +72,14 @@ session_start() {
 
 session_stop() {
     local pid
-    for pid in "$OPENBOX_PID" "$XVFB_PID"; do
+    for pid in "$OPENBOX_PID" "$BUS_PID" "$XVFB_PID"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
         fi
     done
     OPENBOX_PID=""
+    BUS_PID=""
     XVFB_PID=""
     if [ -n "$SESSION_DIR" ]; then
         rm -rf "$SESSION_DIR"

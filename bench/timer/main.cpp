@@ -1,11 +1,14 @@
 // bench-tick-period [SECONDS]: the period of a TRxTimer at Interval 60 on the
 // system's time source, first with a handler that returns at once, then with
 // one that blocks the main thread for 100 ms on every 20th call. Each phase
-// lasts SECONDS (30 by default).
+// lasts SECONDS (30 by default). Before them, the delay to the first call of a
+// new timer set up as a die sets up its own: handler, then Interval, then
+// Enabled.
 #include "PeriodStats.h"
 #include "platform/RxTimer.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 
 #include <chrono>
 #include <cstdio>
@@ -34,6 +37,22 @@ double Ms(TClock::duration Span) {
 void PrintStats(const char *What, const TPeriodStats &Stats) {
     std::printf("  %-34s n=%-4d min=%7.2f  median=%7.2f  p99=%7.2f  max=%7.2f ms\n", What,
                 Stats.Count, Stats.Min, Stats.Median, Stats.P99, Stats.Max);
+}
+
+double FirstCallDelayMs() {
+    QEventLoop Loop;
+    const TClock::time_point Start = TClock::now();
+    TClock::time_point FirstCall = Start;
+    TRxTimer Timer(nullptr);
+    Timer.SetOnTimer([&](QObject *) {
+        FirstCall = TClock::now();
+        Timer.SetEnabled(false);
+        Loop.quit();
+    });
+    Timer.SetInterval(IntervalMs);
+    Timer.SetEnabled(true);
+    Loop.exec();
+    return Ms(FirstCall - Start);
 }
 
 void Report(const TPhase &Phase) {
@@ -72,6 +91,8 @@ int main(int argc, char **argv) {
     const int Seconds = argc > 1 ? std::atoi(argv[1]) : 30;
     const auto PhaseLength = std::chrono::seconds(Seconds > 0 ? Seconds : 30);
 
+    const double FirstCall = FirstCallDelayMs();
+
     TPhase Phases[2];
     Phases[1].Blocking = true;
     int Current = 0;
@@ -96,6 +117,9 @@ int main(int argc, char **argv) {
     });
     QCoreApplication::exec();
 
+    std::printf("first call of a new timer (handler, Interval %u, Enabled): %.2f ms after the "
+                "start\n",
+                IntervalMs, FirstCall);
     Report(Phases[0]);
     Report(Phases[1]);
     return 0;
