@@ -4,7 +4,7 @@ set(CPACK_PACKAGE_NAME vexo-des)
 set(CPACK_PACKAGE_VERSION ${VEXO_FILE_VERSION})
 set(CPACK_PACKAGE_VENDOR "${VEXO_RIGHTS_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "Vexo - Dés maintainers <maintainers@vexo-des.example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${VEXO_MAKER_ADDRESS}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VEXO_MAKER_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Big dice for the classroom interactive whiteboard")
 # Broken into lines of the width that package managers show.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
