@@ -203,6 +203,11 @@ QList<TXSession::TWindow> TXSession::ClientWindows(std::optional<qint64> Pid) co
     return Windows;
 }
 
+TXSession::TWindow TXSession::ActiveWindow() const {
+    const QList<long> Active = CardinalsOf(DefaultRootWindow(Connection->X), "_NET_ACTIVE_WINDOW");
+    return Active.isEmpty() ? 0 : TWindow(Active.front());
+}
+
 QList<TXSession::TWindow> TXSession::StackingOrder() const {
     QList<TWindow> Windows;
     TProperty List;

@@ -47,6 +47,8 @@ public:
     // The managed top-level windows (_NET_CLIENT_LIST), optionally only
     // those of one process (_NET_WM_PID).
     QList<TWindow> ClientWindows(std::optional<qint64> Pid = std::nullopt) const;
+    // The window that has the focus (_NET_ACTIVE_WINDOW), 0 when none.
+    TWindow ActiveWindow() const;
     // The managed windows from the bottom of the stack to the top.
     QList<TWindow> StackingOrder() const;
     QString NetWmName(TWindow Window) const;
