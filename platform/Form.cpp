@@ -209,10 +209,15 @@ bool TForm::event(QEvent *Event) {
 
 void TForm::closeEvent(QCloseEvent *Event) {
     CentringAwaitsFrame = false;
-    // Closing the main window ends the program; any other window only hides.
-    if (Application && Application->MainForm() == this)
+    // Closing the main window ends the program; any other window only hides,
+    // keeping its window so that the next Show brings it back at once.
+    if (Application && Application->MainForm() == this) {
         Application->Terminate();
-    Event->accept();
+        Event->accept();
+        return;
+    }
+    Event->ignore();
+    hide();
 }
 
 void TForm::paintEvent(QPaintEvent *Event) {

@@ -50,8 +50,10 @@ class TestAbout : public QObject {
 
     // Taps the help picture and waits until the about window is mapped and
     // drawn (its legend shows); 0 when it does not come.
-    TXSession::TWindow OpenAbout() const {
-        if (!Run->TapPicture("imHelp"))
+    // Off the picture's centre, a second tap soon after the first is not taken
+    // for the end of a double click, which would rightly act only once.
+    TXSession::TWindow OpenAbout(QPoint OffCentre = QPoint()) const {
+        if (!Run->Session.Click(Run->Panel1Start() + Layout::PictureCentre("imHelp") + OffCentre))
             return 0;
         TXSession::TWindow About = 0;
         WaitFor([&] {
@@ -175,7 +177,7 @@ private slots:
         QVERIFY(Panel1ShownAt(Run->Screen(), Run->Panel1Start()));
 
         // Shown again at once: one about window, where it was left.
-        const TXSession::TWindow Again = OpenAbout();
+        const TXSession::TWindow Again = OpenAbout(QPoint(7, 7));
         QVERIFY2(Again != 0, "the help picture does not show the about window again");
         QCOMPARE(AboutWindows(), QList<TXSession::TWindow>{Again});
         QVERIFY(WaitFor([&] { return X.CardinalsOf(Again, "_NET_FRAME_EXTENTS").size() == 4; }));

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(FormPropos->minimumSize(), FormPropos->maximumSize());
 
         FormPropos->move(40, 60);
-        QVERIFY(FormPropos->close());
+        FormPropos->close();
         QVERIFY(!FormPropos->isVisible());
         QVERIFY(fmDe->isVisible());
         QVERIFY(!Application->Terminated());
