@@ -7,6 +7,8 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolTip>
@@ -66,9 +68,10 @@ TApplication::TApplication(int &Argc, char **Argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
-    const QIcon Icon(QStringLiteral(":/icons/MAINICON"));
+    // Read as an icon file by name, without asking the MIME database.
+    const QImage Icon(QStringLiteral(":/icons/MAINICON"), "ICO");
     if (!Icon.isNull())
-        QApplication::setWindowIcon(Icon);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Icon)));
 }
 
 TApplication::~TApplication() {

@@ -1,15 +1,90 @@
 #include "Bitmap.h"
 
+#include <QtCore/QResource>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <new>
 
 namespace {
 constexpr const char *BitmapResourceFolder = ":/bitmaps/";
+
+std::uint32_t ReadLittleEndian(QByteArrayView Bytes, qsizetype At, int Size) {
+    std::uint32_t Value = 0;
+    for (int Byte = Size - 1; Byte >= 0; --Byte)
+        Value = (Value << 8) | std::uint8_t(Bytes[At + Byte]);
+    return Value;
 }
 
+// An uncompressed Windows bitmap file of 4, 8 or 24 bits per pixel, in 32-bit
+// RGB; anything else gives a null image, left to Qt's reader.
+QImage DecodeDib(QByteArrayView File) {
+    constexpr qsizetype FileHeaderSize = 14;
+    if (File.size() < FileHeaderSize + 40 || File[0] != 'B' || File[1] != 'M')
+        return {};
+    const std::uint32_t PixelsAt = ReadLittleEndian(File, 10, 4);
+    const std::uint32_t InfoSize = ReadLittleEndian(File, 14, 4);
+    const auto Width = std::int32_t(ReadLittleEndian(File, 18, 4));
+    const auto RawHeight = std::int32_t(ReadLittleEndian(File, 22, 4));
+    const std::uint32_t Bits = ReadLittleEndian(File, 28, 2);
+    const std::uint32_t Compression = ReadLittleEndian(File, 30, 4);
+    std::uint32_t PaletteSize = ReadLittleEndian(File, 46, 4);
+    const bool BottomUp = RawHeight > 0;
+    const std::int32_t Height = BottomUp ? RawHeight : -RawHeight;
+    if (Compression != 0 || (Bits != 4 && Bits != 8 && Bits != 24) || Width <= 0 || Height <= 0 ||
+        Width > 4096 || Height > 4096 || InfoSize < 40)
+        return {};
+    if (Bits != 24 && PaletteSize == 0)
+        PaletteSize = 1u << Bits;
+    const qsizetype PaletteAt = FileHeaderSize + qsizetype(InfoSize);
+    const qsizetype Stride = ((qsizetype(Width) * Bits + 31) / 32) * 4;
+    if (PaletteAt + qsizetype(PaletteSize) * 4 > File.size() ||
+        qsizetype(PixelsAt) + Stride * Height > File.size())
+        return {};
+
+    QRgb Palette[256] = {};
+    for (std::uint32_t Entry = 0; Entry < PaletteSize && Entry < 256; ++Entry) {
+        const qsizetype At = PaletteAt + qsizetype(Entry) * 4;
+        Palette[Entry] =
+            qRgb(std::uint8_t(File[At + 2]), std::uint8_t(File[At + 1]), std::uint8_t(File[At]));
+    }
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    if (Image.isNull())
+        return {};
+    for (std::int32_t Row = 0; Row < Height; ++Row) {
+        const auto *Source =
+            reinterpret_cast<const std::uint8_t *>(File.data()) + PixelsAt + Stride * Row;
+        auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(BottomUp ? Height - 1 - Row : Row));
+        for (std::int32_t X = 0; X < Width; ++X) {
+            switch (Bits) {
+            case 4:
+                Line[X] = Palette[(X & 1) ? Source[X / 2] & 0x0F : Source[X / 2] >> 4];
+                break;
+            case 8:
+                Line[X] = Palette[Source[X]];
+                break;
+            default:
+                Line[X] = qRgb(Source[X * 3 + 2], Source[X * 3 + 1], Source[X * 3]);
+                break;
+            }
+        }
+    }
+    return Image;
+}
+} // namespace
+
 void TBitmap::LoadFromResourceName(const QString &Name) {
-    QImage Loaded(QString::fromLatin1(BitmapResourceFolder) + Name);
+    const QString Path = QString::fromLatin1(BitmapResourceFolder) + Name;
+    // Read straight from the compiled-in bytes: a rolling die reads its face
+    // again at every roll, and Qt's general image reader costs several times
+    // more for these small pictures.
+    const QResource Resource(Path);
+    if (Resource.isValid() && Resource.compressionAlgorithm() == QResource::NoCompression) {
+        Picture = DecodeDib(QByteArrayView(Resource.data(), Resource.size()));
+        if (!Picture.isNull())
+            return;
+    }
+    QImage Loaded(Path, "BMP");
     Picture = Loaded.isNull() ? QImage() : Loaded.convertToFormat(QImage::Format_RGB32);
 }
 
