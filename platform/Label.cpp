@@ -41,9 +41,21 @@ QSize TLabel::TextSize() const {
     return QSize(Widest, LineHeight() * int(All.size()));
 }
 
+// Measuring text loads fonts, which a window that is created hidden at start-up
+// need not pay for until it is about to be shown: the box is sized when the
+// label is polished (before its first showing), and again on every change after.
 void TLabel::SizeToText() {
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     const QSize Size = TextSize();
     SetBounds(Left(), Top(), Size.width(), Size.height());
+}
+
+bool TLabel::event(QEvent *Event) {
+    const bool Handled = TControl::event(Event);
+    if (Event->type() == QEvent::Polish)
+        SizeToText();
+    return Handled;
 }
 
 void TLabel::changeEvent(QEvent *Event) {

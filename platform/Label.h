@@ -25,6 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;
+    bool event(QEvent *Event) override;
 
 private:
     void SizeToText();

@@ -37,6 +37,9 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
+    // Labels measure their text once polished, which showing does first.
+    void initTestCase() { FormPropos->ensurePolished(); }
+
     void CreatedHiddenWithItsFrame() {
         QVERIFY(!FormPropos->isVisible());
         QCOMPARE(FormPropos->windowTitle(), QStringLiteral("A propos..."));
