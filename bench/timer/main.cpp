@@ -2,8 +2,8 @@
 // system's time source, first with a handler that returns at once, then with
 // one that blocks the main thread for 100 ms on every 20th call. Each phase
 // lasts SECONDS (30 by default). Before them, the delay to the first call of a
-// new timer set up as a die sets up its own: handler, then Interval, then
-// Enabled.
+// new timer set up as a die sets up its own: its Interval as it is created,
+// then handler, Interval and Enabled.
 #include "PeriodStats.h"
 #include "platform/RxTimer.h"
 
@@ -44,6 +44,7 @@ double FirstCallDelayMs() {
     const TClock::time_point Start = TClock::now();
     TClock::time_point FirstCall = Start;
     TRxTimer Timer(nullptr);
+    Timer.SetInterval(IntervalMs);
     Timer.SetOnTimer([&](QObject *) {
         FirstCall = TClock::now();
         Timer.SetEnabled(false);
@@ -117,7 +118,7 @@ int main(int argc, char **argv) {
     });
     QCoreApplication::exec();
 
-    std::printf("first call of a new timer (handler, Interval %u, Enabled): %.2f ms after the "
+    std::printf("first call of a new timer set up as a die does (Interval %u): %.2f ms after the "
                 "start\n",
                 IntervalMs, FirstCall);
     Report(Phases[0]);
