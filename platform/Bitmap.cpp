@@ -55,18 +55,19 @@ QImage DecodeDib(QByteArrayView File) {
         const auto *Source =
             reinterpret_cast<const std::uint8_t *>(File.data()) + PixelsAt + Stride * Row;
         auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(BottomUp ? Height - 1 - Row : Row));
-        for (std::int32_t X = 0; X < Width; ++X) {
-            switch (Bits) {
-            case 4:
-                Line[X] = Palette[(X & 1) ? Source[X / 2] & 0x0F : Source[X / 2] >> 4];
-                break;
-            case 8:
-                Line[X] = Palette[Source[X]];
-                break;
-            default:
-                Line[X] = qRgb(Source[X * 3 + 2], Source[X * 3 + 1], Source[X * 3]);
-                break;
+        if (Bits == 4) {
+            for (std::int32_t X = 0; X + 1 < Width; X += 2) {
+                Line[X] = Palette[Source[X / 2] >> 4];
+                Line[X + 1] = Palette[Source[X / 2] & 0x0F];
             }
+            if (Width & 1)
+                Line[Width - 1] = Palette[Source[Width / 2] >> 4];
+        } else if (Bits == 8) {
+            for (std::int32_t X = 0; X < Width; ++X)
+                Line[X] = Palette[Source[X]];
+        } else {
+            for (std::int32_t X = 0; X < Width; ++X)
+                Line[X] = qRgb(Source[X * 3 + 2], Source[X * 3 + 1], Source[X * 3]);
         }
     }
     return Image;
