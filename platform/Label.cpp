@@ -41,21 +41,19 @@ QSize TLabel::TextSize() const {
     return QSize(Widest, LineHeight() * int(All.size()));
 }
 
-// Measuring text loads fonts, which a window that is created hidden at start-up
-// need not pay for until it is about to be shown: the box is sized when the
-// label is polished (before its first showing), and again on every change after.
+// Measuring text loads fonts, which a window created hidden at start-up need
+// not pay for before it is shown: the box is sized as the label is shown
+// (before anything of it is drawn), and again on every change while shown.
 void TLabel::SizeToText() {
-    if (!testAttribute(Qt::WA_WState_Polished))
+    if (!isVisible())
         return;
     const QSize Size = TextSize();
     SetBounds(Left(), Top(), Size.width(), Size.height());
 }
 
-bool TLabel::event(QEvent *Event) {
-    const bool Handled = TControl::event(Event);
-    if (Event->type() == QEvent::Polish)
-        SizeToText();
-    return Handled;
+void TLabel::showEvent(QShowEvent *Event) {
+    TControl::showEvent(Event);
+    SizeToText();
 }
 
 void TLabel::changeEvent(QEvent *Event) {

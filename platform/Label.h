@@ -25,7 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;
-    bool event(QEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
 
 private:
     void SizeToText();

@@ -2,6 +2,7 @@
 // placement on first showing, closing that only hides, and the link.
 #include "ProgramFixture.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QFontMetrics>
 
@@ -37,9 +38,6 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    // Labels measure their text once polished, which showing does first.
-    void initTestCase() { FormPropos->ensurePolished(); }
-
     void CreatedHiddenWithItsFrame() {
         QVERIFY(!FormPropos->isVisible());
         QCOMPARE(FormPropos->windowTitle(), QStringLiteral("A propos..."));
@@ -51,67 +49,6 @@ private slots:
         QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(FormPropos->font().pixelSize(), 11);
-    }
-
-    void LabelsStandWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<QString>("Name");
-        QTest::addColumn<QPoint>("Corner");
-        QTest::addColumn<QString>("Text");
-        QTest::addColumn<int>("FontHeight");
-        QTest::addColumn<bool>("Bold");
-        QTest::addColumn<bool>("Underline");
-        QTest::addColumn<TColor>("TextColour");
-        QTest::addColumn<int>("Cursor");
-        const int Arrow = Qt::ArrowCursor;
-        const QString Rights =
-            QStringLiteral("GPL - © ") + QString::fromUtf8(Version::RightsHolder);
-        QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "'Vexo - Dé'" << 16 << true
-                                << false << clWindowText << Arrow;
-        QTest::newRow("Label2") << "Label2" << QPoint(16, 56)
-                                << "Version 1.0 - Avril 2005\r\n\r\n" + Rights +
-                                       "\r\nTéléchargement :"
-                                << 13 << false << false << clWindowText << Arrow;
-        QTest::newRow("Label3") << "Label3" << QPoint(120, 104)
-                                << QString::fromUtf8(Version::MakerAddress) << 13 << false << true
-                                << clNavy << int(Qt::PointingHandCursor);
-        QTest::newRow("Label4") << "Label4" << QPoint(72, 152)
-                                << "Pour jouer avec un seul dé\r\n(Mode par défaut)." << 11 << false
-                                << false << clWindowText << Arrow;
-        QTest::newRow("Label5") << "Label5" << QPoint(72, 188)
-                                << "Pour jouer avec 2 dés\r\nen un seul lancer." << 11 << false
-                                << false << clWindowText << Arrow;
-        QTest::newRow("Label6") << "Label6" << QPoint(72, 224)
-                                << "Pour jouer avec 2 dés séparés\r\n(un de chaque côté du Vexo)."
-                                << 11 << false << false << clWindowText << Arrow;
-    }
-    void LabelsStandWhereTheLayoutPutsThem() {
-        QFETCH(QString, Name);
-        QFETCH(QPoint, Corner);
-        QFETCH(QString, Text);
-        QFETCH(int, FontHeight);
-        QFETCH(bool, Bold);
-        QFETCH(bool, Underline);
-        QFETCH(TColor, TextColour);
-        QFETCH(int, Cursor);
-        TLabel *Label = LabelNamed(Name);
-        QVERIFY(Label);
-        QCOMPARE(Label->pos(), Corner);
-        QCOMPARE(Label->Caption(), Text);
-        QCOMPARE(Label->font().pixelSize(), FontHeight);
-        QCOMPARE(Label->font().bold(), Bold);
-        QCOMPARE(Label->font().underline(), Underline);
-        QCOMPARE(Label->FontColor(), TextColour);
-        QCOMPARE(int(Label->cursor().shape()), Cursor);
-        QVERIFY(!Label->ShowHint());
-        // The box is the text's: widest line by the number of lines, which break
-        // only at the line breaks.
-        const QFontMetrics Metrics(Label->font());
-        const QStringList Lines = Text.split(QStringLiteral("\r\n"));
-        int Widest = 0;
-        for (const QString &Line : Lines)
-            Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
-        QCOMPARE(Label->size(), QSize(Widest, int(Lines.size()) * Metrics.height()));
-        QCOMPARE(Label->Color(), clWhite);
     }
 
     void FrameIsARedRoundedOutline() {
@@ -199,6 +136,71 @@ private slots:
         QVERIFY(FormPropos->isVisible());
         QCOMPARE(FormPropos->pos(), QPoint(40, 60));
         FormPropos->close();
+    }
+
+    void LabelsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QPoint>("Corner");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("FontHeight");
+        QTest::addColumn<bool>("Bold");
+        QTest::addColumn<bool>("Underline");
+        QTest::addColumn<TColor>("TextColour");
+        QTest::addColumn<int>("Cursor");
+        const int Arrow = Qt::ArrowCursor;
+        const QString Rights =
+            QStringLiteral("GPL - © ") + QString::fromUtf8(Version::RightsHolder);
+        QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "'Vexo - Dé'" << 16 << true
+                                << false << clWindowText << Arrow;
+        QTest::newRow("Label2") << "Label2" << QPoint(16, 56)
+                                << "Version 1.0 - Avril 2005\r\n\r\n" + Rights +
+                                       "\r\nTéléchargement :"
+                                << 13 << false << false << clWindowText << Arrow;
+        QTest::newRow("Label3") << "Label3" << QPoint(120, 104)
+                                << QString::fromUtf8(Version::MakerAddress) << 13 << false << true
+                                << clNavy << int(Qt::PointingHandCursor);
+        QTest::newRow("Label4") << "Label4" << QPoint(72, 152)
+                                << "Pour jouer avec un seul dé\r\n(Mode par défaut)." << 11 << false
+                                << false << clWindowText << Arrow;
+        QTest::newRow("Label5") << "Label5" << QPoint(72, 188)
+                                << "Pour jouer avec 2 dés\r\nen un seul lancer." << 11 << false
+                                << false << clWindowText << Arrow;
+        QTest::newRow("Label6") << "Label6" << QPoint(72, 224)
+                                << "Pour jouer avec 2 dés séparés\r\n(un de chaque côté du Vexo)."
+                                << 11 << false << false << clWindowText << Arrow;
+    }
+    void LabelsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, Name);
+        QFETCH(QPoint, Corner);
+        QFETCH(QString, Text);
+        QFETCH(int, FontHeight);
+        QFETCH(bool, Bold);
+        QFETCH(bool, Underline);
+        QFETCH(TColor, TextColour);
+        QFETCH(int, Cursor);
+        // Labels measure their text as they are shown.
+        FormPropos->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
+        const auto Hide = qScopeGuard([] { FormPropos->close(); });
+        TLabel *Label = LabelNamed(Name);
+        QVERIFY(Label);
+        QCOMPARE(Label->pos(), Corner);
+        QCOMPARE(Label->Caption(), Text);
+        QCOMPARE(Label->font().pixelSize(), FontHeight);
+        QCOMPARE(Label->font().bold(), Bold);
+        QCOMPARE(Label->font().underline(), Underline);
+        QCOMPARE(Label->FontColor(), TextColour);
+        QCOMPARE(int(Label->cursor().shape()), Cursor);
+        QVERIFY(!Label->ShowHint());
+        // The box is the text's: widest line by the number of lines, which break
+        // only at the line breaks.
+        const QFontMetrics Metrics(Label->font());
+        const QStringList Lines = Text.split(QStringLiteral("\r\n"));
+        int Widest = 0;
+        for (const QString &Line : Lines)
+            Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+        QCOMPARE(Label->size(), QSize(Widest, int(Lines.size()) * Metrics.height()));
+        QCOMPARE(Label->Color(), clWhite);
     }
 
     void LinkAsksTheDesktopOncePerClick() {
