@@ -100,10 +100,19 @@ void TBitmap::BrushCopy(const QRect &Area, const TBitmap &Source, QRgb KeyColor)
     const QRect Clipped = Area & Picture.rect() & Source.Picture.rect();
     const QRgb Fill = ColorToQColor(Brush).rgb();
     const QRgb Key = KeyColor | 0xFF000000u;
+    if (Clipped.isEmpty())
+        return;
+    // Row pointers taken once: scanLine() checks for sharing at every call.
+    const uchar *FromBits = Source.Picture.constBits();
+    uchar *ToBits = Picture.bits();
+    const qsizetype FromStride = Source.Picture.bytesPerLine();
+    const qsizetype ToStride = Picture.bytesPerLine();
     for (int Y = Clipped.top(); Y <= Clipped.bottom(); ++Y) {
-        const auto *From = reinterpret_cast<const QRgb *>(Source.Picture.constScanLine(Y));
-        auto *To = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
-        for (int X = Clipped.left(); X <= Clipped.right(); ++X)
-            To[X] = (From[X] | 0xFF000000u) == Key ? Fill : From[X];
+        const auto *From = reinterpret_cast<const QRgb *>(FromBits + FromStride * Y);
+        auto *To = reinterpret_cast<QRgb *>(ToBits + ToStride * Y);
+        for (int X = Clipped.left(); X <= Clipped.right(); ++X) {
+            const QRgb Pixel = From[X];
+            To[X] = (Pixel | 0xFF000000u) == Key ? Fill : Pixel;
+        }
     }
 }
