@@ -31,6 +31,9 @@ QPoint Position(const QMouseEvent *Event) {
 }
 
 int ControlsBeingRead = 0;
+
+// Where the press being handled went down, in screen coordinates.
+QPoint LastPress;
 } // namespace
 
 TLayoutReading::TLayoutReading() {
@@ -151,7 +154,7 @@ void TControl::SetFocus() {
 }
 
 void TControl::DragMove() {
-    RunMoveLoop(this);
+    RunMoveLoop(this, LastPress);
 }
 
 void TControl::SetPlatformAutoSize(bool Value) {
@@ -206,6 +209,7 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
 // Qt grabs the mouse for the pressed widget until the last button is released,
 // which is the capture that program code expects while the left button is held.
 void TControl::mousePressEvent(QMouseEvent *Event) {
+    LastPress = Event->globalPosition().toPoint();
     if (Event->button() == Qt::LeftButton && (Style & csClickEvents))
         ClickPressed = true;
     const QPoint At = Position(Event);
@@ -220,6 +224,7 @@ void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
         return;
     }
     ClickPressed = false;
+    LastPress = Event->globalPosition().toPoint();
     const QPoint At = Position(Event);
     RunGuarded([&] {
         if (Event->button() == Qt::LeftButton)

@@ -2,7 +2,6 @@
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
-#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -13,9 +12,8 @@ namespace {
 // through here wherever the pointer goes.
 class TMoveTracker : public QObject {
 public:
-    TMoveTracker(QWidget *Control, QEventLoop &Loop)
-        : Control(Control), Loop(Loop), StartPointer(QCursor::pos()),
-          StartPosition(Control->pos()) {}
+    TMoveTracker(QWidget *Control, QEventLoop &Loop, QPoint Pressed)
+        : Control(Control), Loop(Loop), StartPointer(Pressed), StartPosition(Control->pos()) {}
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override {
@@ -57,12 +55,12 @@ private:
 };
 } // namespace
 
-void RunMoveLoop(QWidget *Control) {
+void RunMoveLoop(QWidget *Control, QPoint Pressed) {
     // A press already released (a very short tap) leaves nothing to follow.
     if (!Control || QApplication::mouseButtons() == Qt::NoButton)
         return;
     QEventLoop Loop;
-    TMoveTracker Tracker(Control, Loop);
+    TMoveTracker Tracker(Control, Loop, Pressed);
     qApp->installEventFilter(&Tracker);
     Loop.exec();
     qApp->removeEventFilter(&Tracker);
