@@ -61,13 +61,20 @@ session_start() {
     fi
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/bus")
     export DBUS_SESSION_BUS_ADDRESS
-    openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
+    # openbox owns the screen some time before it handles map requests; its
+    # start-up command runs once it is ready and marks the root window.
+    openbox --sm-disable --startup "xprop -root -f VEXO_WM_READY 8s -set VEXO_WM_READY 1" \
+        >"$SESSION_DIR/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    if ! poll_until 30 wmctrl -m >/dev/null 2>&1; then
+    if ! poll_until 30 wm_ready; then
         echo "session: openbox did not start:" >&2
         cat "$SESSION_DIR/openbox.log" >&2
         return 1
     fi
+}
+
+wm_ready() {
+    xprop -root VEXO_WM_READY 2>/dev/null | grep -q '"1"'
 }
 
 session_stop() {

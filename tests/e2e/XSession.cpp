@@ -102,14 +102,20 @@ bool TXSession::StartWindowManager() {
     WindowManager.setProcessEnvironment(Environment());
     WindowManager.setStandardOutputFile(QProcess::nullDevice());
     WindowManager.setStandardErrorFile(QProcess::nullDevice());
-    WindowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // openbox owns the screen some time before it handles map requests: a
+    // window mapped in between is never shown. Its start-up command runs once
+    // it is ready, and marks the root window.
+    WindowManager.start(QStringLiteral("openbox"),
+                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                         QStringLiteral("xprop -root -f VEXO_WM_READY 8s -set VEXO_WM_READY 1")});
     const TWindow Root = DefaultRootWindow(Connection->X);
-    // openbox announces itself on the root window once it manages windows.
     const bool Ready = WaitFor(
         [&] {
             TProperty Check;
+            TProperty Marker;
             return XGetSelectionOwner(Connection->X, Connection->Intern("WM_S0")) != 0 &&
-                   Connection->Read(Root, "_NET_SUPPORTING_WM_CHECK", Check);
+                   Connection->Read(Root, "_NET_SUPPORTING_WM_CHECK", Check) &&
+                   Connection->Read(Root, "VEXO_WM_READY", Marker);
         },
         StartDeadlineMs);
     if (!Ready)
