@@ -186,7 +186,10 @@ void TForm::PlaceAtScreenCentre() {
     const QRect Area = Screen->geometry();
     const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize Outer = size().grownBy(Frame);
-    move(Area.topLeft() + CentredOrigin(Area.size(), Outer));
+    const QPoint FrameOrigin = Area.topLeft() + CentredOrigin(Area.size(), Outer);
+    // Placed by its client area: how a window manager reads a frame position
+    // varies with when it learns the frame.
+    setGeometry(QRect(FrameOrigin + QPoint(Frame.left(), Frame.top()), size()));
     CentringAwaitsFrame = Frame.isNull();
 }
 
