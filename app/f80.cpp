@@ -49,12 +49,14 @@ void TfmDe::FormCreate(QObject *) {
 // RxDice1 and RxDice2 always go together, from RxDice1's state, even while
 // RxDice2 is hidden.
 void TfmDe::RxDice1Click(QObject *) {
-    const bool Rolling = !RxDice1->Rotate();
-    RxDice1->SetRotate(Rolling);
-    RxDice2->SetRotate(Rolling);
+    TogglePanel1Dice();
 }
 
 void TfmDe::RxDice2Click(QObject *) {
+    TogglePanel1Dice();
+}
+
+void TfmDe::TogglePanel1Dice() {
     const bool Rolling = !RxDice1->Rotate();
     RxDice1->SetRotate(Rolling);
     RxDice2->SetRotate(Rolling);
@@ -102,21 +104,22 @@ void TfmDe::imHelpClick(QObject *) {
 // A press of any button on a panel or its grip bar drags the panel until the
 // button is released.
 void TfmDe::Shape2MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
-    ReleaseCapture();
-    Panel2->DragMove();
+    MovePanel(Panel2);
 }
 
 void TfmDe::Panel2MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
-    ReleaseCapture();
-    Panel2->DragMove();
+    MovePanel(Panel2);
 }
 
 void TfmDe::Shape1MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
-    ReleaseCapture();
-    Panel1->DragMove();
+    MovePanel(Panel1);
 }
 
 void TfmDe::Panel1MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
+    MovePanel(Panel1);
+}
+
+void TfmDe::MovePanel(TPanel *Panel) {
     ReleaseCapture();
-    Panel1->DragMove();
+    Panel->DragMove();
 }

@@ -31,7 +31,9 @@ protected:
     const TPublishedMethods &PublishedMethods() const override;
 
 private:
+    void TogglePanel1Dice();
     void StopAllDice();
+    void MovePanel(TPanel *Panel);
 };
 
 extern TfmDe *fmDe;

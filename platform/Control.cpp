@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ExceptionGuard.h"
+#include "FontChange.h"
 #include "Form.h"
 #include "MoveLoop.h"
 
@@ -73,10 +74,8 @@ void TControl::SetColor(TColor Value) {
     const TColor Before = Color();
     OwnColor = Value;
     FollowsParentColor = false;
-    if (Color() != Before) {
-        ColorChanged();
-        NotifyChildrenOfColor();
-    }
+    if (Color() != Before)
+        PropagateColorChange();
 }
 
 void TControl::SetParentColor(bool Value) {
@@ -84,19 +83,16 @@ void TControl::SetParentColor(bool Value) {
         return;
     const TColor Before = Color();
     FollowsParentColor = Value;
-    if (Color() != Before) {
-        ColorChanged();
-        NotifyChildrenOfColor();
-    }
+    if (Color() != Before)
+        PropagateColorChange();
 }
 
-void TControl::NotifyChildrenOfColor() {
-    for (auto *Child : findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
-        if (Child->FollowsParentColor) {
-            Child->ColorChanged();
-            Child->NotifyChildrenOfColor();
-        }
-    }
+// The change reaches every child that follows its parent's colour, and theirs.
+void TControl::PropagateColorChange() {
+    ColorChanged();
+    for (auto *Child : findChildren<TControl *>(Qt::FindDirectChildrenOnly))
+        if (Child->FollowsParentColor)
+            Child->PropagateColorChange();
 }
 
 void TControl::SetTabStop(bool Value) {
@@ -105,27 +101,19 @@ void TControl::SetTabStop(bool Value) {
 }
 
 void TControl::SetFontName(const QString &Value) {
-    QFont Font = font();
-    Font.setFamily(Value);
-    setFont(Font);
+    ChangeFont(*this, [&](QFont &Font) { Font.setFamily(Value); });
 }
 
 void TControl::SetFontHeight(int Value) {
-    QFont Font = font();
-    Font.setPixelSize(Value);
-    setFont(Font);
+    ChangeFont(*this, [&](QFont &Font) { Font.setPixelSize(Value); });
 }
 
 void TControl::SetFontBold(bool Value) {
-    QFont Font = font();
-    Font.setBold(Value);
-    setFont(Font);
+    ChangeFont(*this, [&](QFont &Font) { Font.setBold(Value); });
 }
 
 void TControl::SetFontUnderline(bool Value) {
-    QFont Font = font();
-    Font.setUnderline(Value);
-    setFont(Font);
+    ChangeFont(*this, [&](QFont &Font) { Font.setUnderline(Value); });
 }
 
 void TControl::SetControlStyle(unsigned Value) {

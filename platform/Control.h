@@ -132,7 +132,7 @@ protected:
     bool event(QEvent *Event) override;
 
 private:
-    void NotifyChildrenOfColor();
+    void PropagateColorChange();
 
     unsigned Style = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TColor OwnColor = clWindow;

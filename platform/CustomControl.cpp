@@ -27,10 +27,6 @@ void TCustomControl::hideEvent(QHideEvent *Event) {
     InvalidatedWithoutErase = QRegion();
 }
 
-void TCustomControl::ColorChanged() {
-    update();
-}
-
 void TCustomControl::paintEvent(QPaintEvent *Event) {
     QPainter Canvas(this);
     // Whatever Qt asks to be drawn that was not invalidated by the control

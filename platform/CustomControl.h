@@ -22,7 +22,6 @@ protected:
     // The focus-changed broadcast of the control's window, carrying the newly
     // focused control (or nullptr when the focus left the window).
     virtual void FocusChanged(QWidget *NewFocused) { (void)NewFocused; }
-    void ColorChanged() override;
 
     void paintEvent(QPaintEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Control.h"
 #include "ExceptionGuard.h"
+#include "FontChange.h"
 #include "LayoutReading.h"
 
 #include <QtGui/QCloseEvent>
@@ -31,16 +32,16 @@ void TForm::Create() {
 }
 
 void TForm::BindHandlers() {
-    BindEvent(this, "OnCreate", &OnCreate);
+    BindEvent(this, "OnCreate", &OnCreate, &TPublishedMethod::MakeNotify);
     for (auto *Control : findChildren<TControl *>()) {
         for (const QByteArray &Property : Control->dynamicPropertyNames()) {
             if (!Property.startsWith("On"))
                 continue;
             const std::string_view Event(Property.constData(), size_t(Property.size()));
             if (auto *Notify = Control->NotifyEventNamed(Event))
-                BindEvent(Control, Property.constData(), Notify);
+                BindEvent(Control, Property.constData(), Notify, &TPublishedMethod::MakeNotify);
             else if (auto *Mouse = Control->MouseEventNamed(Event))
-                BindEvent(Control, Property.constData(), Mouse);
+                BindEvent(Control, Property.constData(), Mouse, &TPublishedMethod::MakeMouse);
             else
                 throw std::runtime_error("Le contrôle " + Control->objectName().toStdString() +
                                          " n'a pas d'événement " + Property.toStdString());
@@ -57,22 +58,18 @@ const TPublishedMethod &TForm::MethodNamed(const QString &Name) const {
                              objectName().toStdString());
 }
 
-void TForm::BindEvent(QObject *Source, const char *Event, TNotifyEvent *Target) {
+// Source's property Event names the handler, if any; Maker says which kind of
+// handler the event takes.
+template <class TEvent>
+void TForm::BindEvent(QObject *Source, const char *Event, TEvent *Target,
+                      std::function<TEvent(TForm &)> TPublishedMethod::*Maker) {
     const QVariant Handler = Source->property(Event);
     if (!Handler.isValid())
         return;
     const TPublishedMethod &Method = MethodNamed(Handler.toString());
-    if (!Method.MakeNotify)
+    if (!(Method.*Maker))
         throw std::runtime_error(Handler.toString().toStdString() + " ne convient pas à " + Event);
-    *Target = Method.MakeNotify(*this);
-}
-
-void TForm::BindEvent(QObject *Source, const char *Event, TMouseEvent *Target) {
-    const QVariant Handler = Source->property(Event);
-    const TPublishedMethod &Method = MethodNamed(Handler.toString());
-    if (!Method.MakeMouse)
-        throw std::runtime_error(Handler.toString().toStdString() + " ne convient pas à " + Event);
-    *Target = Method.MakeMouse(*this);
+    *Target = (Method.*Maker)(*this);
 }
 
 void TForm::SetCaption(const QString &Value) {
@@ -134,15 +131,11 @@ void TForm::SetTransparentColorValue(TColor Value) {
 }
 
 void TForm::SetFontName(const QString &Value) {
-    QFont Font = font();
-    Font.setFamily(Value);
-    setFont(Font);
+    ChangeFont(*this, [&](QFont &Font) { Font.setFamily(Value); });
 }
 
 void TForm::SetFontHeight(int Value) {
-    QFont Font = font();
-    Font.setPixelSize(Value);
-    setFont(Font);
+    ChangeFont(*this, [&](QFont &Font) { Font.setPixelSize(Value); });
 }
 
 void TForm::SetClientWidth(int Value) {

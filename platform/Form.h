@@ -96,8 +96,9 @@ protected:
 
 private:
     void BindHandlers();
-    void BindEvent(QObject *Source, const char *Event, TNotifyEvent *Target);
-    void BindEvent(QObject *Source, const char *Event, TMouseEvent *Target);
+    template <class TEvent>
+    void BindEvent(QObject *Source, const char *Event, TEvent *Target,
+                   std::function<TEvent(TForm &)> TPublishedMethod::*Maker);
     const TPublishedMethod &MethodNamed(const QString &Name) const;
     void ApplyWindowFlags();
     void PlaceAtScreenCentre();

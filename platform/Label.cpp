@@ -24,8 +24,7 @@ void TLabel::SetFontColor(TColor Value) {
 }
 
 QStringList TLabel::Lines() const {
-    static const QRegularExpression LineBreak(QStringLiteral("\r\n|\r|\n"));
-    return Text.split(LineBreak);
+    return Text.split(QStringLiteral("\r\n"));
 }
 
 int TLabel::LineHeight() const {
