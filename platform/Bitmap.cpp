@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QResource>
 #include <QtCore/QString>
 
@@ -16,12 +17,13 @@ std::uint32_t ReadLittleEndian(QByteArrayView Bytes, qsizetype At, int Size) {
     return Value;
 }
 
-// An uncompressed Windows bitmap file of 4, 8 or 24 bits per pixel, in 32-bit
-// RGB; anything else gives a null image, left to Qt's reader.
-QImage DecodeDib(QByteArrayView File) {
+// An uncompressed Windows bitmap file of 4, 8 or 24 bits per pixel, decoded
+// into Image in 32-bit RGB, reusing its buffer when it has the right size and
+// is not shared; anything else gives a null image, left to Qt's reader.
+void DecodeDib(QByteArrayView File, QImage &Image) {
     constexpr qsizetype FileHeaderSize = 14;
     if (File.size() < FileHeaderSize + 40 || File[0] != 'B' || File[1] != 'M')
-        return {};
+        return void(Image = QImage());
     const std::uint32_t PixelsAt = ReadLittleEndian(File, 10, 4);
     const std::uint32_t InfoSize = ReadLittleEndian(File, 14, 4);
     const auto Width = std::int32_t(ReadLittleEndian(File, 18, 4));
@@ -33,14 +35,14 @@ QImage DecodeDib(QByteArrayView File) {
     const std::int32_t Height = BottomUp ? RawHeight : -RawHeight;
     if (Compression != 0 || (Bits != 4 && Bits != 8 && Bits != 24) || Width <= 0 || Height <= 0 ||
         Width > 4096 || Height > 4096 || InfoSize < 40)
-        return {};
+        return void(Image = QImage());
     if (Bits != 24 && PaletteSize == 0)
         PaletteSize = 1u << Bits;
     const qsizetype PaletteAt = FileHeaderSize + qsizetype(InfoSize);
     const qsizetype Stride = ((qsizetype(Width) * Bits + 31) / 32) * 4;
     if (PaletteAt + qsizetype(PaletteSize) * 4 > File.size() ||
         qsizetype(PixelsAt) + Stride * Height > File.size())
-        return {};
+        return void(Image = QImage());
 
     QRgb Palette[256] = {};
     for (std::uint32_t Entry = 0; Entry < PaletteSize && Entry < 256; ++Entry) {
@@ -48,13 +50,18 @@ QImage DecodeDib(QByteArrayView File) {
         Palette[Entry] =
             qRgb(std::uint8_t(File[At + 2]), std::uint8_t(File[At + 1]), std::uint8_t(File[At]));
     }
-    QImage Image(Width, Height, QImage::Format_RGB32);
+    if (Image.width() != Width || Image.height() != Height ||
+        Image.format() != QImage::Format_RGB32 || !Image.isDetached())
+        Image = QImage(Width, Height, QImage::Format_RGB32);
     if (Image.isNull())
-        return {};
+        return;
+    uchar *Pixels = Image.bits();
+    const qsizetype ImageStride = Image.bytesPerLine();
     for (std::int32_t Row = 0; Row < Height; ++Row) {
         const auto *Source =
             reinterpret_cast<const std::uint8_t *>(File.data()) + PixelsAt + Stride * Row;
-        auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(BottomUp ? Height - 1 - Row : Row));
+        auto *Line =
+            reinterpret_cast<QRgb *>(Pixels + ImageStride * (BottomUp ? Height - 1 - Row : Row));
         if (Bits == 4) {
             for (std::int32_t X = 0; X + 1 < Width; X += 2) {
                 Line[X] = Palette[Source[X / 2] >> 4];
@@ -70,18 +77,34 @@ QImage DecodeDib(QByteArrayView File) {
                 Line[X] = qRgb(Source[X * 3 + 2], Source[X * 3 + 1], Source[X * 3]);
         }
     }
-    return Image;
+}
+
+// The compiled-in bytes of an uncompressed bitmap resource, found once: they
+// stay where they are for the whole run, and finding a resource by its path
+// costs more than decoding one of these small pictures. Empty for a resource
+// that is missing or compressed. Bitmaps are used on the main thread only.
+QByteArrayView UncompressedResourceBytes(const QString &Path) {
+    static QHash<QString, QByteArrayView> Found;
+    const auto Known = Found.constFind(Path);
+    if (Known != Found.cend())
+        return *Known;
+    const QResource Resource(Path);
+    QByteArrayView Bytes;
+    if (Resource.isValid() && Resource.compressionAlgorithm() == QResource::NoCompression)
+        Bytes = QByteArrayView(Resource.data(), Resource.size());
+    Found.insert(Path, Bytes);
+    return Bytes;
 }
 } // namespace
 
 void TBitmap::LoadFromResourceName(const QString &Name) {
     const QString Path = QString::fromLatin1(BitmapResourceFolder) + Name;
-    // Read straight from the compiled-in bytes: a rolling die reads its face
-    // again at every roll, and Qt's general image reader costs several times
-    // more for these small pictures.
-    const QResource Resource(Path);
-    if (Resource.isValid() && Resource.compressionAlgorithm() == QResource::NoCompression) {
-        Picture = DecodeDib(QByteArrayView(Resource.data(), Resource.size()));
+    // Decoded from the compiled-in bytes at every call: a rolling die reads
+    // its face again at every roll, and Qt's general image reader costs
+    // several times more for these small pictures.
+    const QByteArrayView Bytes = UncompressedResourceBytes(Path);
+    if (!Bytes.isEmpty()) {
+        DecodeDib(Bytes, Picture);
         if (!Picture.isNull())
             return;
     }

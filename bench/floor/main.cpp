@@ -1,20 +1,83 @@
 // bench-floor: the least Qt Widgets needs for the overlay's window, to compare
-// vexo-des's start-up and memory against. One frameless, stay-on-top top-level
-// over the whole primary screen, drawing nothing of its own, shaped to one
-// white panel of the size of the dice panel at the top right.
+// vexo-des against. One frameless, stay-on-top top-level over the whole
+// primary screen, drawing nothing of its own, shaped to one white panel of the
+// size of the dice panel at the top right.
+//
+//   bench-floor          the window alone (start-up and memory)
+//   bench-floor --roll   also the repaints of three dice rolling in the
+//                        separate-dice mode: a second panel at the top left,
+//                        one square of a die's size in each panel and a hidden
+//                        one, each changing its picture on its own 60 ms timer
+//                        re-armed after each call; the hidden square's timer
+//                        starts with the right panel's, the left one's half a
+//                        period later, as after two taps.
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QPalette>
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <array>
+#include <cstring>
+
 namespace {
 constexpr int PanelWidth = 165;
+constexpr int Panel2Width = 72;
 constexpr int PanelHeight = 95;
 constexpr int PanelMargin = 3;
+constexpr int SquareSize = 66;
+constexpr int SquareTop = 27;
+constexpr int IntervalMs = 60;
+
+QWidget *WhitePanel(QWidget *Overlay, const QRect &Area) {
+    auto *Panel = new QWidget(Overlay);
+    Panel->setGeometry(Area);
+    QPalette White = Panel->palette();
+    White.setColor(QPalette::Window, Qt::white);
+    Panel->setPalette(White);
+    Panel->setAutoFillBackground(true);
+    return Panel;
+}
+
+// A die's repaints without a die: a picture of its size drawn one to one,
+// changed at every call of a timer that is started again once the call is done.
+class TRollingSquare : public QWidget {
+public:
+    explicit TRollingSquare(QWidget *Parent) : QWidget(Parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (int Face = 0; Face < int(Faces.size()); ++Face) {
+            Faces[Face] = QImage(SquareSize - 2, SquareSize - 2, QImage::Format_RGB32);
+            Faces[Face].fill(QColor::fromHsv(Face * 60, 160, 230));
+        }
+        Timer.setSingleShot(true);
+        Timer.setTimerType(Qt::PreciseTimer);
+        Timer.setInterval(IntervalMs);
+        QObject::connect(&Timer, &QTimer::timeout, this, [this] {
+            Face = (Face + 1) % int(Faces.size());
+            update();
+            Timer.start();
+        });
+    }
+    void Start() { Timer.start(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter Canvas(this);
+        Canvas.drawImage(1, 1, Faces[Face]);
+    }
+
+private:
+    std::array<QImage, 6> Faces;
+    int Face = 0;
+    QTimer Timer;
+};
 } // namespace
 
 int main(int argc, char **argv) {
+    const bool Roll = argc > 1 && std::strcmp(argv[1], "--roll") == 0;
     QApplication Program(argc, argv);
     QWidget Overlay(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     Overlay.setAttribute(Qt::WA_NoSystemBackground);
@@ -23,14 +86,24 @@ int main(int argc, char **argv) {
     Overlay.setGeometry(Screen);
 
     const QRect PanelArea(Screen.width() - PanelWidth, PanelMargin, PanelWidth, PanelHeight);
-    QWidget Panel(&Overlay);
-    Panel.setGeometry(PanelArea);
-    QPalette White = Panel.palette();
-    White.setColor(QPalette::Window, Qt::white);
-    Panel.setPalette(White);
-    Panel.setAutoFillBackground(true);
-
-    Overlay.setMask(QRegion(PanelArea));
+    QWidget *Panel = WhitePanel(&Overlay, PanelArea);
+    QRegion Shape(PanelArea);
+    if (Roll) {
+        const QRect Panel2Area(PanelMargin, PanelMargin, Panel2Width, PanelHeight);
+        QWidget *Panel2 = WhitePanel(&Overlay, Panel2Area);
+        Shape += Panel2Area;
+        auto *Right = new TRollingSquare(Panel);
+        Right->setGeometry((PanelWidth - SquareSize) / 2, SquareTop, SquareSize, SquareSize);
+        auto *Hidden = new TRollingSquare(Panel);
+        Hidden->setGeometry(Right->geometry());
+        Hidden->hide();
+        auto *Left = new TRollingSquare(Panel2);
+        Left->setGeometry(PanelMargin, SquareTop, SquareSize, SquareSize);
+        Right->Start();
+        Hidden->Start();
+        QTimer::singleShot(IntervalMs / 2, Left, [Left] { Left->Start(); });
+    }
+    Overlay.setMask(Shape);
     Overlay.show();
     return Program.exec();
 }

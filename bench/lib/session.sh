@@ -104,6 +104,12 @@ cpu_ticks() {
     echo $((${12} + ${13}))
 }
 
+# CPU time of every thread of a process, in nanoseconds, from the scheduler's
+# own accounting (finer than the clock ticks of its stat).
+cpu_ns() {
+    awk '{ n += $1 } END { printf "%d\n", n }' /proc/"$1"/task/*/schedstat
+}
+
 # Voluntary plus involuntary context switches of every thread of a process:
 # each one is a wake-up of that thread or a preemption of it.
 context_switches() {

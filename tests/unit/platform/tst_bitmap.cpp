@@ -25,6 +25,20 @@ private slots:
         QCOMPARE(Bitmap.Image(), Expected);
     }
 
+    // A load reuses the bitmap's pixel buffer: a copy taken of the previous
+    // picture must keep it, and a second load of a name must find it again.
+    void LoadingAgainLeavesCopiesAlone() {
+        TBitmap Bitmap;
+        Bitmap.LoadFromResourceName(QStringLiteral("DICE1"));
+        const QImage First = Bitmap.Image();
+        const QImage FirstPixels = First.copy();
+        Bitmap.LoadFromResourceName(QStringLiteral("DICE6"));
+        QCOMPARE(First, FirstPixels);
+        QVERIFY(Bitmap.Image() != First);
+        Bitmap.LoadFromResourceName(QStringLiteral("DICE1"));
+        QCOMPARE(Bitmap.Image(), FirstPixels);
+    }
+
     void UnknownNameLeavesTheBitmapEmpty() {
         TBitmap Bitmap;
         Bitmap.LoadFromResourceName(QStringLiteral("DICE1"));
