@@ -79,36 +79,40 @@ void DecodeDib(QByteArrayView File, QImage &Image) {
     }
 }
 
-// The compiled-in bytes of an uncompressed bitmap resource, found once: they
-// stay where they are for the whole run, and finding a resource by its path
-// costs more than decoding one of these small pictures. Empty for a resource
-// that is missing or compressed. Bitmaps are used on the main thread only.
-QByteArrayView UncompressedResourceBytes(const QString &Path) {
+QString BitmapResourcePath(const QString &Name) {
+    return QString::fromLatin1(BitmapResourceFolder) + Name;
+}
+
+// The compiled-in bytes of the uncompressed bitmap resource of that name,
+// found once: they stay where they are for the whole run, and finding a
+// resource by its path costs more than decoding one of these small pictures.
+// Empty for a resource that is missing or compressed. Bitmaps are used on the
+// main thread only.
+QByteArrayView UncompressedResourceBytes(const QString &Name) {
     static QHash<QString, QByteArrayView> Found;
-    const auto Known = Found.constFind(Path);
+    const auto Known = Found.constFind(Name);
     if (Known != Found.cend())
         return *Known;
-    const QResource Resource(Path);
+    const QResource Resource(BitmapResourcePath(Name));
     QByteArrayView Bytes;
     if (Resource.isValid() && Resource.compressionAlgorithm() == QResource::NoCompression)
         Bytes = QByteArrayView(Resource.data(), Resource.size());
-    Found.insert(Path, Bytes);
+    Found.insert(Name, Bytes);
     return Bytes;
 }
 } // namespace
 
 void TBitmap::LoadFromResourceName(const QString &Name) {
-    const QString Path = QString::fromLatin1(BitmapResourceFolder) + Name;
     // Decoded from the compiled-in bytes at every call: a rolling die reads
     // its face again at every roll, and Qt's general image reader costs
     // several times more for these small pictures.
-    const QByteArrayView Bytes = UncompressedResourceBytes(Path);
+    const QByteArrayView Bytes = UncompressedResourceBytes(Name);
     if (!Bytes.isEmpty()) {
         DecodeDib(Bytes, Picture);
         if (!Picture.isNull())
             return;
     }
-    QImage Loaded(Path, "BMP");
+    QImage Loaded(BitmapResourcePath(Name), "BMP");
     Picture = Loaded.isNull() ? QImage() : Loaded.convertToFormat(QImage::Format_RGB32);
 }
 

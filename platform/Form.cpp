@@ -125,9 +125,9 @@ void TForm::SetTransparentColor(bool Value) {
     UpdateShape();
 }
 
+// The shape follows the children alone, whatever the key colour is.
 void TForm::SetTransparentColorValue(TColor Value) {
     KeyColor = Value;
-    UpdateShape();
 }
 
 void TForm::SetFontName(const QString &Value) {

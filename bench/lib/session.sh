@@ -94,16 +94,6 @@ session_stop() {
     fi
 }
 
-# utime + stime of a process, in clock ticks (fields 14 and 15 of its stat,
-# counted after the command name, which may hold spaces).
-cpu_ticks() {
-    local stat
-    stat=$(<"/proc/$1/stat")
-    stat=${stat##*) }
-    set -- $stat
-    echo $((${12} + ${13}))
-}
-
 # CPU time of every thread of a process, in nanoseconds, from the scheduler's
 # own accounting (finer than the clock ticks of its stat).
 cpu_ns() {
