@@ -141,6 +141,10 @@ void TControl::SetFocus() {
     setFocus(Qt::MouseFocusReason);
 }
 
+void TControl::Press() {
+    RunGuarded([&] { Click(); });
+}
+
 void TControl::DragMove() {
     RunMoveLoop(this, LastPress);
 }

@@ -91,6 +91,10 @@ public:
     bool CanFocus() const;
     void SetFocus();
 
+    // Does what a tap on the control does (its click), for assistive
+    // technology: an error is reported as one from any handler would be.
+    void Press();
+
     // Follows the pointer with this control while the mouse button that is
     // held stays down, as a caption drag would; returns when it is released.
     void DragMove();
