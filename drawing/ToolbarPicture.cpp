@@ -240,9 +240,12 @@ QImage DrawOneDieTile(int Scale) {
 QImage DrawSeparateDiceTiles(int Scale) {
     const QImage One = DrawOneDieTile(Scale);
     QImage Picture = BlankPicture(2 * Tile, Scale);
-    for (int Y = 0; Y < One.height(); ++Y)
-        for (int X = 0; X < One.width(); ++X)
-            PixelAt(Picture, X, Y) = PixelAt(Picture, X + One.width(), Y) = One.pixel(X, Y);
+    for (int Y = 0; Y < One.height(); ++Y) {
+        const auto *From = reinterpret_cast<const QRgb *>(One.constScanLine(Y));
+        auto *To = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        std::copy(From, From + One.width(), To);
+        std::copy(From, From + One.width(), To + One.width());
+    }
     return Picture;
 }
 
