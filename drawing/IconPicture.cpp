@@ -5,7 +5,6 @@
 #include "PaintDie.h"
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <vector>
