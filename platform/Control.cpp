@@ -1,13 +1,13 @@
 #include "Control.h"
 
-#include "Application.h"
 #include "ExceptionGuard.h"
-#include "FontChange.h"
-#include "Form.h"
-#include "MoveLoop.h"
+#include "Hints.h"
+#include "LayoutReading.h"
+#include "PointerDrag.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTouchEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
@@ -23,18 +23,19 @@ TMouseButton ToButton(Qt::MouseButton Button) {
     }
 }
 
-TShiftState ToShift(const QMouseEvent *Event, bool DoubleClick = false) {
-    return TShiftState{Event->modifiers(), Event->buttons(), DoubleClick};
-}
-
-QPoint Position(const QMouseEvent *Event) {
-    return Event->position().toPoint();
+TPointer PointerOf(const QMouseEvent *Event) {
+    return TPointer{Event->pointingDevice(), 0};
 }
 
 int ControlsBeingRead = 0;
 
-// Where the press being handled went down, in screen coordinates.
-QPoint LastPress;
+// The press being handled, while its handlers run: a drag started from
+// them follows that pointer.
+struct TCurrentPress {
+    TPointer Pointer;
+    QPoint Screen;
+    bool Active = false;
+} CurrentPress;
 } // namespace
 
 TLayoutReading::TLayoutReading() {
@@ -46,6 +47,9 @@ TLayoutReading::~TLayoutReading() {
 
 TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRead > 0) {
     setFocusPolicy(Qt::NoFocus);
+    // Every finger is a pointer of its own; Qt would make mouse events of
+    // the first one only.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -55,18 +59,21 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 bool TControl::Visible() const {
-    if (isWindow() || !parentWidget())
+    if (!parentWidget())
         return isVisible();
+    // A control shown as a window of its own (a panel of a colour-keyed form)
+    // is shown with its form unless it has been hidden; Qt keeps a window
+    // hidden until it is shown, so the flag is read from Qt's own record of
+    // an explicit hide.
+    if (isWindow())
+        return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide);
     return isVisibleTo(parentWidget());
 }
 
 TColor TControl::Color() const {
-    if (FollowsParentColor) {
+    if (FollowsParentColor)
         if (const auto *Parent = qobject_cast<const TControl *>(parentWidget()))
             return Parent->Color();
-        if (const auto *Form = qobject_cast<const TForm *>(parentWidget()))
-            return Form->Color();
-    }
     return OwnColor;
 }
 
@@ -100,32 +107,33 @@ void TControl::SetTabStop(bool Value) {
     setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
 }
 
+// Changes one attribute of the control's own font; Qt passes the change on to
+// the children that have not set that attribute themselves.
+template <class TChange> void TControl::ChangeFont(TChange &&Change) {
+    QFont Changed = font();
+    Change(Changed);
+    setFont(Changed);
+}
+
 void TControl::SetFontName(const QString &Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setFamily(Value); });
+    ChangeFont([&](QFont &Font) { Font.setFamily(Value); });
 }
 
 void TControl::SetFontHeight(int Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setPixelSize(Value); });
+    ChangeFont([&](QFont &Font) { Font.setPixelSize(Value); });
 }
 
 void TControl::SetFontBold(bool Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setBold(Value); });
+    ChangeFont([&](QFont &Font) { Font.setBold(Value); });
 }
 
 void TControl::SetFontUnderline(bool Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setUnderline(Value); });
+    ChangeFont([&](QFont &Font) { Font.setUnderline(Value); });
 }
 
 void TControl::SetControlStyle(unsigned Value) {
     Style = Value;
     setAttribute(Qt::WA_OpaquePaintEvent, (Style & csOpaque) != 0);
-}
-
-void TControl::FinishLoading() {
-    if (!IsLoading)
-        return;
-    IsLoading = false;
-    Loaded();
 }
 
 bool TControl::Focused() const {
@@ -141,8 +149,13 @@ void TControl::SetFocus() {
     setFocus(Qt::MouseFocusReason);
 }
 
+void TControl::Press() {
+    RunGuarded([&] { Click(); });
+}
+
 void TControl::DragMove() {
-    RunMoveLoop(this, LastPress);
+    if (CurrentPress.Active)
+        StartDrag(this, CurrentPress.Pointer, CurrentPress.Screen);
 }
 
 void TControl::SetPlatformAutoSize(bool Value) {
@@ -151,22 +164,6 @@ void TControl::SetPlatformAutoSize(bool Value) {
     AutoSizeFlag = Value;
     if (AutoSizeFlag)
         AdjustSize();
-}
-
-TNotifyEvent *TControl::NotifyEventNamed(std::string_view Event) {
-    if (Event == "OnClick")
-        return &OnClick;
-    if (Event == "OnDblClick")
-        return &OnDblClick;
-    return nullptr;
-}
-
-TMouseEvent *TControl::MouseEventNamed(std::string_view Event) {
-    if (Event == "OnMouseDown")
-        return &OnMouseDown;
-    if (Event == "OnMouseUp")
-        return &OnMouseUp;
-    return nullptr;
 }
 
 void TControl::Click() {
@@ -184,58 +181,111 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseDown(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseUp)
-        OnMouseUp(this, Button, Shift, X, Y);
-}
-
-void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
-}
-
-// Qt grabs the mouse for the pressed widget until the last button is released,
-// which is the capture that program code expects while the left button is held.
-void TControl::mousePressEvent(QMouseEvent *Event) {
-    LastPress = Event->globalPosition().toPoint();
-    if (Event->button() == Qt::LeftButton && (Style & csClickEvents))
-        ClickPressed = true;
-    const QPoint At = Position(Event);
-    RunGuarded([&] { MouseDown(ToButton(Event->button()), ToShift(Event), At.x(), At.y()); });
-}
-
-// Qt sends the second press of a system double click here instead of to
-// mousePressEvent.
-void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
-    if (!(Style & csDoubleClicks)) {
-        mousePressEvent(Event);
-        return;
-    }
-    ClickPressed = false;
-    LastPress = Event->globalPosition().toPoint();
-    const QPoint At = Position(Event);
+// Mouse, pen and touch all come here. Qt keeps sending a pressed pointer's
+// moves and its release to the control it pressed (the capture program code
+// expects), a touch point's as a mouse button's.
+void TControl::PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState Shift, QPoint At,
+                              QPoint Screen, std::uint64_t Timestamp) {
+    const bool Primary = Button == TMouseButton::mbLeft;
+    const bool Double = Primary && (Style & csDoubleClicks) &&
+                        IsSecondPressOfDoubleClick(this, Pointer.Device, Screen, Timestamp);
+    if (Primary && (Style & csClickEvents) && !Double)
+        ClickPointers.insert(Pointer);
+    Shift.DoubleClick = Double;
+    CurrentPress = TCurrentPress{Pointer, Screen, true};
     RunGuarded([&] {
-        if (Event->button() == Qt::LeftButton)
+        if (Double)
             DblClick();
-        MouseDown(ToButton(Event->button()), ToShift(Event, true), At.x(), At.y());
+        MouseDown(Button, Shift, At.x(), At.y());
     });
+    CurrentPress = TCurrentPress();
 }
 
-void TControl::mouseReleaseEvent(QMouseEvent *Event) {
-    const QPoint At = Position(Event);
-    const bool IsClick = Event->button() == Qt::LeftButton && ClickPressed && rect().contains(At);
-    if (Event->button() == Qt::LeftButton)
-        ClickPressed = false;
-    RunGuarded([&] {
-        if (IsClick)
-            Click();
-        MouseUp(ToButton(Event->button()), ToShift(Event), At.x(), At.y());
-    });
+void TControl::PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At,
+                               QPoint Screen) {
+    const bool IsClick = Primary && ClickPointers.remove(Pointer) && rect().contains(At);
+    if (LastButton)
+        EndDrag(Pointer, Screen);
+    if (IsClick)
+        RunGuarded([&] { Click(); });
+}
+
+// Qt's double-click flag is not trusted (see IsSecondPressOfDoubleClick):
+// both kinds of press go the same way.
+void TControl::mousePressEvent(QMouseEvent *Event) {
+    LastMousePress = Event->timestamp();
+    PointerPressed(PointerOf(Event), ToButton(Event->button()),
+                   TShiftState{Event->modifiers(), Event->buttons(), false},
+                   Event->position().toPoint(), Event->globalPosition().toPoint(),
+                   Event->timestamp());
+}
+
+// Qt reports the second press of a double click twice, as a press and then
+// as a double click: the second report counts only when the first is missing.
+void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
+    if (LastMousePress != Event->timestamp())
+        mousePressEvent(Event);
 }
 
 void TControl::mouseMoveEvent(QMouseEvent *Event) {
-    const QPoint At = Position(Event);
-    RunGuarded([&] { MouseMove(ToShift(Event), At.x(), At.y()); });
+    FollowDrag(PointerOf(Event), Event->globalPosition().toPoint());
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent *Event) {
+    PointerReleased(PointerOf(Event), Event->button() == Qt::LeftButton,
+                    Event->buttons() == Qt::NoButton, Event->position().toPoint(),
+                    Event->globalPosition().toPoint());
+}
+
+// Qt gives a new touch point to the control that already holds the touch
+// point nearest to it, if one of the two contains the other: a finger
+// resting on a panel would take the tap on that panel's die. Each point goes
+// instead to the control it was pressed on, and stays with it until released.
+void TControl::TouchEvent(QTouchEvent *Event) {
+    for (const QEventPoint &Point : Event->points()) {
+        const TPointer Pointer{Event->pointingDevice(), Point.id()};
+        const QPoint Screen = Point.globalPosition().toPoint();
+        if (Point.state() == QEventPoint::State::Pressed)
+            TouchTargets.insert(Pointer, ControlAt(Screen));
+        TControl *Target = TouchTargets.value(Pointer);
+        if (!Target)
+            continue;
+        const QPoint At = Target->mapFromGlobal(Screen);
+        if (Event->type() == QEvent::TouchCancel) {
+            Target->ClickPointers.remove(Pointer);
+            CancelDrag(Pointer);
+            TouchTargets.remove(Pointer);
+            continue;
+        }
+        switch (Point.state()) {
+        case QEventPoint::State::Pressed:
+            Target->PointerPressed(Pointer, TMouseButton::mbLeft,
+                                   TShiftState{Event->modifiers(), Qt::LeftButton, false}, At,
+                                   Screen, Event->timestamp());
+            break;
+        case QEventPoint::State::Updated:
+            FollowDrag(Pointer, Screen);
+            break;
+        case QEventPoint::State::Released:
+            TouchTargets.remove(Pointer);
+            Target->PointerReleased(Pointer, true, true, At, Screen);
+            break;
+        default:
+            break;
+        }
+    }
+    Event->accept();
+}
+
+// The innermost control of this control's window under a point of the screen.
+TControl *TControl::ControlAt(QPoint Screen) {
+    QWidget *Window = window();
+    QWidget *Found = Window->childAt(Window->mapFromGlobal(Screen));
+    while (Found && !qobject_cast<TControl *>(Found))
+        Found = Found->parentWidget();
+    if (auto *Control = qobject_cast<TControl *>(Found))
+        return Control;
+    return qobject_cast<TControl *>(Window);
 }
 
 void TControl::resizeEvent(QResizeEvent *Event) {
@@ -254,9 +304,18 @@ void TControl::showEvent(QShowEvent *Event) {
 }
 
 bool TControl::event(QEvent *Event) {
+    switch (Event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        TouchEvent(static_cast<QTouchEvent *>(Event));
+        return true;
+    default:
+        break;
+    }
     if (Event->type() == QEvent::ToolTip) {
-        const bool HintsOn = Application == nullptr || Application->ShowHint();
-        if (HintsOn && HintShown && !HintText.isEmpty()) {
+        if (HintsEnabled() && HintShown && !HintText.isEmpty()) {
             const auto *Help = static_cast<QHelpEvent *>(Event);
             QToolTip::showText(Help->globalPos(), HintText, this, rect(), HintHideMilliseconds);
         } else {

@@ -1,16 +1,21 @@
 #pragma once
 #include "Color.h"
-#include "Hints.h"
-#include "LayoutReading.h"
 #include "NotifyEvent.h"
+#include "Pointer.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
-#include <string_view>
+#include <cstdint>
 
-// The base of every control: a QWidget with the bounds, colour, hint and
-// mouse behaviour that program code expects. Positions are relative to the
-// parent's top-left corner, in pixels at 96 dots per inch.
+class QTouchEvent;
+
+// The base of every control and every form: a QWidget with the bounds, colour,
+// font, hint and mouse behaviour that program code expects. Positions are
+// relative to the parent's top-left corner (a form's are on the screen), in
+// pixels at 96 dots per inch.
 class TControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(uint Color READ Color WRITE SetColor)
@@ -18,7 +23,6 @@ class TControl : public QWidget {
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
     Q_PROPERTY(bool FontBold READ FontBold WRITE SetFontBold)
@@ -52,25 +56,22 @@ public:
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool Value) { setEnabled(Value); }
 
+    // The control's colour: its own, or its parent's while ParentColor holds.
     TColor Color() const;
     void SetColor(TColor Value);
     bool ParentColor() const { return FollowsParentColor; }
     void SetParentColor(bool Value);
 
     QString Name() const { return objectName(); }
-    void SetName(const QString &Value) { setObjectName(Value); }
-    int Tag() const { return TagValue; }
-    void SetTag(int Value) { TagValue = Value; }
     QString Hint() const { return HintText; }
     void SetHint(const QString &Value) { HintText = Value; }
     bool ShowHint() const { return HintShown; }
     void SetShowHint(bool Value) { HintShown = Value; }
     bool TabStop() const { return IsTabStop; }
     void SetTabStop(bool Value);
-    Qt::CursorShape Cursor() const { return cursor().shape(); }
-    void SetCursor(Qt::CursorShape Value) { setCursor(Value); }
 
-    // The font, by family name and character height in pixels.
+    // The font, by family name and character height in pixels; children
+    // inherit it.
     QString FontName() const { return font().family(); }
     void SetFontName(const QString &Value);
     int FontHeight() const { return font().pixelSize(); }
@@ -85,37 +86,31 @@ public:
     // True while the control is being read from a stored layout.
     bool Loading() const { return IsLoading; }
     // Ends the reading of a stored layout; the form calls it for each control.
-    void FinishLoading();
+    void FinishLoading() { IsLoading = false; }
 
     bool Focused() const;
     bool CanFocus() const;
     void SetFocus();
 
-    // Follows the pointer with this control while the mouse button that is
-    // held stays down, as a caption drag would; returns when it is released.
-    void DragMove();
+    // Does what a tap on the control does (its click), for assistive
+    // technology: an error is reported as one from any handler would be.
+    void Press();
 
-    // The event members by name, for binding a stored layout's handlers;
-    // nullptr for a name the control does not raise.
-    virtual TNotifyEvent *NotifyEventNamed(std::string_view Event);
-    virtual TMouseEvent *MouseEventNamed(std::string_view Event);
+    // Called from a press's handler: the control follows the pointer that
+    // pressed, from where it was grabbed, until that pointer is released, as
+    // a caption drag would. Returns at once; other pointers go on meanwhile.
+    void DragMove();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
 
 protected:
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void MouseMove(TShiftState Shift, int X, int Y);
     // The platform's size-adjustment request.
     virtual void AdjustSize() {}
-    // Called once when the stored layout has been read.
-    virtual void Loaded() {}
     virtual void ColorChanged() { update(); }
 
     // The platform's own auto-size flag: switching it on asks for a size
@@ -132,7 +127,15 @@ protected:
     bool event(QEvent *Event) override;
 
 private:
+    void PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState Shift, QPoint At,
+                        QPoint Screen, std::uint64_t Timestamp);
+    // Primary: the primary button or a finger; LastButton: nothing of the
+    // pointer is still pressed.
+    void PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At, QPoint Screen);
+    void TouchEvent(QTouchEvent *Event);
+    TControl *ControlAt(QPoint Screen);
     void PropagateColorChange();
+    template <class TChange> void ChangeFont(TChange &&Change);
 
     unsigned Style = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TColor OwnColor = clWindow;
@@ -142,7 +145,12 @@ private:
     bool IsLoading = false;
     bool AutoSizeFlag = false;
     bool WindowCreated = false;
-    bool ClickPressed = false;
-    int TagValue = 0;
+    // The pointers pressed on the control that make a click when released
+    // over it.
+    QSet<TPointer> ClickPointers;
+    std::uint64_t LastMousePress = 0;
+    // The touch points this control received, each with the control it was
+    // pressed on.
+    QHash<TPointer, QPointer<TControl>> TouchTargets;
     QString HintText;
 };
