@@ -1,10 +1,7 @@
 #include "Form.h"
 
-#include "Application.h"
-#include "Control.h"
-#include "ExceptionGuard.h"
-#include "FontChange.h"
 #include "LayoutReading.h"
+#include "MessageLoop.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -12,9 +9,9 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
-#include <stdexcept>
-
 TForm::TForm() {
+    SetParentColor(false);
+    SetColor(clBtnFace);
     ApplyWindowFlags();
 }
 
@@ -25,58 +22,18 @@ void TForm::Create() {
     }
     for (auto *Control : findChildren<TControl *>())
         Control->FinishLoading();
-    BindHandlers();
     UpdateShape();
     if (OnCreate)
         OnCreate(this);
 }
 
-void TForm::BindHandlers() {
-    BindEvent(this, "OnCreate", &OnCreate, &TPublishedMethod::MakeNotify);
-    for (auto *Control : findChildren<TControl *>()) {
-        for (const QByteArray &Property : Control->dynamicPropertyNames()) {
-            if (!Property.startsWith("On"))
-                continue;
-            const std::string_view Event(Property.constData(), size_t(Property.size()));
-            if (auto *Notify = Control->NotifyEventNamed(Event))
-                BindEvent(Control, Property.constData(), Notify, &TPublishedMethod::MakeNotify);
-            else if (auto *Mouse = Control->MouseEventNamed(Event))
-                BindEvent(Control, Property.constData(), Mouse, &TPublishedMethod::MakeMouse);
-            else
-                throw std::runtime_error("Le contrôle " + Control->objectName().toStdString() +
-                                         " n'a pas d'événement " + Property.toStdString());
-        }
-    }
-}
-
-const TPublishedMethod &TForm::MethodNamed(const QString &Name) const {
-    const std::string Wanted = Name.toStdString();
-    for (const auto &Method : PublishedMethods())
-        if (Method.Name == Wanted)
-            return Method;
-    throw std::runtime_error("Méthode " + Wanted + " introuvable dans " +
-                             objectName().toStdString());
-}
-
-// Source's property Event names the handler, if any; Maker says which kind of
-// handler the event takes.
-template <class TEvent>
-void TForm::BindEvent(QObject *Source, const char *Event, TEvent *Target,
-                      std::function<TEvent(TForm &)> TPublishedMethod::*Maker) {
-    const QVariant Handler = Source->property(Event);
-    if (!Handler.isValid())
-        return;
-    const TPublishedMethod &Method = MethodNamed(Handler.toString());
-    if (!(Method.*Maker))
-        throw std::runtime_error(Handler.toString().toStdString() + " ne convient pas à " + Event);
-    *Target = (Method.*Maker)(*this);
+void TForm::SetTaskbarTitle(const QString &Title) {
+    setWindowTitle(Title);
 }
 
 void TForm::SetCaption(const QString &Value) {
     CaptionText = Value;
-    // The main window carries the application's taskbar entry, which shows the
-    // application's title.
-    if (Application == nullptr || Application->MainForm() != this)
+    if (!IsMainForm())
         setWindowTitle(Value);
 }
 
@@ -111,11 +68,6 @@ void TForm::ApplyWindowFlags() {
         setWindowFlags(Flags);
 }
 
-void TForm::SetColor(TColor Value) {
-    BackgroundColor = Value;
-    update();
-}
-
 void TForm::SetTransparentColor(bool Value) {
     ColorKeyed = Value;
     // A colour-keyed window draws nothing of its own: only its children are
@@ -125,37 +77,18 @@ void TForm::SetTransparentColor(bool Value) {
     UpdateShape();
 }
 
-// The shape follows the children alone, whatever the key colour is.
-void TForm::SetTransparentColorValue(TColor Value) {
-    KeyColor = Value;
-}
-
-void TForm::SetFontName(const QString &Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setFamily(Value); });
-}
-
-void TForm::SetFontHeight(int Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setPixelSize(Value); });
-}
-
-void TForm::SetClientWidth(int Value) {
-    resize(Value, height());
-}
-
-void TForm::SetClientHeight(int Value) {
-    resize(width(), Value);
-}
-
 void TForm::Show() {
     if (!EverShown) {
         EverShown = true;
         if (Border == bsSingle)
             setFixedSize(size());
-        TForm *Main = Application ? Application->MainForm() : nullptr;
-        if (Main && Main != this && parentWidget() != Main) {
+        if (MainForm && MainForm != this && MainForm->windowHandle()) {
             // Transient for the main window, which carries the application's
-            // one taskbar entry: no entry of its own.
-            setParent(Main, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            // one taskbar entry: no entry of its own. Qt tells the window
+            // system of a transient parent only for a dialog.
+            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            winId();
+            windowHandle()->setTransientParent(MainForm->windowHandle());
         }
         if (Placement == poScreenCenter) {
             winId();
@@ -187,7 +120,7 @@ void TForm::PlaceAtScreenCentre() {
 }
 
 bool TForm::event(QEvent *Event) {
-    const bool Handled = QWidget::event(Event);
+    const bool Handled = TControl::event(Event);
     if (CentringAwaitsFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
         switch (Event->type()) {
         case QEvent::Move:
@@ -207,8 +140,8 @@ void TForm::closeEvent(QCloseEvent *Event) {
     CentringAwaitsFrame = false;
     // Closing the main window ends the program; any other window only hides,
     // keeping its window so that the next Show brings it back at once.
-    if (Application && Application->MainForm() == this) {
-        Application->Terminate();
+    if (IsMainForm()) {
+        PostQuitMessage();
         Event->accept();
         return;
     }
@@ -220,11 +153,11 @@ void TForm::paintEvent(QPaintEvent *Event) {
     if (ColorKeyed)
         return;
     QPainter Canvas(this);
-    Canvas.fillRect(Event->rect(), ColorToQColor(BackgroundColor));
+    Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
 }
 
 void TForm::childEvent(QChildEvent *Event) {
-    QWidget::childEvent(Event);
+    TControl::childEvent(Event);
     if (Event->added() && Event->child()->isWidgetType())
         Event->child()->installEventFilter(this);
     else if (Event->removed())
@@ -244,7 +177,7 @@ bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
             break;
         }
     }
-    return QWidget::eventFilter(Watched, Event);
+    return TControl::eventFilter(Watched, Event);
 }
 
 // The window shows only what is not in its transparent colour: its children.

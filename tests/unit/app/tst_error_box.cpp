@@ -1,7 +1,7 @@
 // An error escaping a handler: one modal box captioned with the program's
 // title, the message with its full stop, and the program carries on.
+#include "ManualTimeSource.h"
 #include "ProgramFixture.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>

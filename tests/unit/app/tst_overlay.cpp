@@ -1,7 +1,7 @@
 // The overlay window as a teacher meets it: its layout after start-up, what a
 // tap on each die does in each play mode, and what the mode pictures change.
+#include "ManualTimeSource.h"
 #include "ProgramFixture.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
