@@ -105,7 +105,7 @@ int TApplication::Run() {
     TerminateFlag = true;
 
     for (TForm *Form : Forms)
-        Form->hide();
+        Form->Hide();
     SetShowHint(false);
     DestroyForms();
     return 0;

@@ -54,8 +54,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 bool TControl::Visible() const {
-    if (isWindow() || !parentWidget())
+    if (!parentWidget())
         return isVisible();
+    // A control shown as a window of its own (a panel of a colour-keyed form)
+    // is shown with its form unless it has been hidden; Qt keeps a window
+    // hidden until it is shown, so the flag is read from Qt's own record of
+    // an explicit hide.
+    if (isWindow())
+        return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide);
     return isVisibleTo(parentWidget());
 }
 

@@ -9,6 +9,16 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
+
+namespace {
+// A panel's window: no frame, above ordinary windows, and never given the
+// keyboard, so that a tap on it leaves the keyboard with the program the
+// teacher presents with.
+constexpr Qt::WindowFlags PanelWindowHints =
+    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+} // namespace
+
 TForm::TForm() {
     SetParentColor(false);
     SetColor(clBtnFace);
@@ -22,13 +32,17 @@ void TForm::Create() {
     }
     for (auto *Control : findChildren<TControl *>())
         Control->FinishLoading();
-    UpdateShape();
+    if (ColorKeyed)
+        MakePanelWindows();
     if (OnCreate)
         OnCreate(this);
 }
 
 void TForm::SetTaskbarTitle(const QString &Title) {
+    TaskbarTitle = Title;
     setWindowTitle(Title);
+    for (TControl *Panel : PanelWindows())
+        Panel->setWindowTitle(Title);
 }
 
 void TForm::SetCaption(const QString &Value) {
@@ -70,25 +84,111 @@ void TForm::ApplyWindowFlags() {
 
 void TForm::SetTransparentColor(bool Value) {
     ColorKeyed = Value;
-    // A colour-keyed window draws nothing of its own: only its children are
-    // shown, so the full-screen surface costs neither paint time nor memory.
+    // The form itself is never drawn: only its panels are shown.
     setAttribute(Qt::WA_NoSystemBackground, Value);
     setAttribute(Qt::WA_OpaquePaintEvent, Value);
-    UpdateShape();
+}
+
+QList<TControl *> TForm::PanelWindows() const {
+    QList<TControl *> Panels;
+    for (auto *Child : findChildren<TControl *>(Qt::FindDirectChildrenOnly))
+        if (Child->isWindow())
+            Panels << Child;
+    return Panels;
+}
+
+// The form covers the screen from its top-left corner (its create handler
+// puts it there), so a panel's place in the form is its place on the screen.
+void TForm::MakePanelWindows() {
+    for (auto *Panel : findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
+        const QRect Bounds = Panel->geometry();
+        const bool Hidden = Panel->isHidden();
+        Panel->setParent(this, Qt::Window | PanelWindowHints);
+        Panel->setAttribute(Qt::WA_ShowWithoutActivating);
+        Panel->setGeometry(Bounds);
+        Panel->setWindowTitle(TaskbarTitle);
+        if (Hidden)
+            Panel->hide();
+        Panel->installEventFilter(this);
+    }
+    QScreen *Screen = QGuiApplication::primaryScreen();
+    connect(Screen, &QScreen::geometryChanged, this, [this] { KeepPanelsOnScreen(); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *Primary) {
+        connect(Primary, &QScreen::geometryChanged, this, [this] { KeepPanelsOnScreen(); });
+        KeepPanelsOnScreen();
+    });
+}
+
+// The panel first shown carries the taskbar entry; every other panel is a
+// tool window owned by it, with no entry of its own.
+void TForm::ShowPanelWindows() {
+    const QList<TControl *> Panels = PanelWindows();
+    QList<TControl *> Shown;
+    for (TControl *Panel : Panels)
+        if (Panel->Visible())
+            Shown << Panel;
+    if (!TaskbarPanel && !Shown.isEmpty())
+        TaskbarPanel = Shown.front();
+    KeepPanelsOnScreen();
+    if (TaskbarPanel)
+        TaskbarPanel->show();
+    for (TControl *Panel : Panels) {
+        if (Panel == TaskbarPanel)
+            continue;
+        if (TaskbarPanel && Panel->windowType() != Qt::Tool) {
+            const QRect Bounds = Panel->geometry();
+            Panel->setWindowFlags(Qt::Tool | PanelWindowHints);
+            Panel->setGeometry(Bounds);
+            Panel->winId();
+            Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
+        }
+        Panel->setVisible(Shown.contains(Panel));
+    }
+}
+
+QWindow *TForm::TaskbarWindow() const {
+    if (ColorKeyed)
+        return TaskbarPanel ? TaskbarPanel->windowHandle() : nullptr;
+    return windowHandle();
+}
+
+QPoint TForm::KeptOnScreen(QRect Panel, QRect Screen) {
+    const int Left =
+        std::max(Screen.left(), std::min(Panel.left(), Screen.right() + 1 - Panel.width()));
+    const int Top =
+        std::max(Screen.top(), std::min(Panel.top(), Screen.bottom() + 1 - Panel.height()));
+    return QPoint(Left, Top);
+}
+
+void TForm::KeepPanelsOnScreen() {
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    for (TControl *Panel : PanelWindows()) {
+        const QPoint Kept = KeptOnScreen(Panel->geometry(), Screen->geometry());
+        if (Kept != Panel->pos())
+            Panel->move(Kept);
+    }
 }
 
 void TForm::Show() {
+    if (ColorKeyed) {
+        EverShown = true;
+        ShowPanelWindows();
+        return;
+    }
     if (!EverShown) {
         EverShown = true;
         if (Border == bsSingle)
             setFixedSize(size());
-        if (MainForm && MainForm != this && MainForm->windowHandle()) {
-            // Transient for the main window, which carries the application's
-            // one taskbar entry: no entry of its own. Qt tells the window
-            // system of a transient parent only for a dialog.
+        QWindow *Owner = MainForm && MainForm != this ? MainForm->TaskbarWindow() : nullptr;
+        if (Owner) {
+            // Transient for the window that carries the application's one
+            // taskbar entry: no entry of its own. Qt tells the window system
+            // of a transient parent only for a dialog.
             setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
             winId();
-            windowHandle()->setTransientParent(MainForm->windowHandle());
+            windowHandle()->setTransientParent(Owner);
         }
         if (Placement == poScreenCenter) {
             winId();
@@ -98,6 +198,20 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
+}
+
+void TForm::Hide() {
+    for (TControl *Panel : PanelWindows())
+        Panel->hide();
+    hide();
+}
+
+void TForm::Close() {
+    CentringAwaitsFrame = false;
+    if (IsMainForm())
+        PostQuitMessage();
+    else
+        Hide();
 }
 
 QPoint TForm::CentredOrigin(QSize Screen, QSize Outer) {
@@ -136,17 +250,10 @@ bool TForm::event(QEvent *Event) {
     return Handled;
 }
 
+// The window stays; the next Show brings it back at once.
 void TForm::closeEvent(QCloseEvent *Event) {
-    CentringAwaitsFrame = false;
-    // Closing the main window ends the program; any other window only hides,
-    // keeping its window so that the next Show brings it back at once.
-    if (IsMainForm()) {
-        PostQuitMessage();
-        Event->accept();
-        return;
-    }
     Event->ignore();
-    hide();
+    Close();
 }
 
 void TForm::paintEvent(QPaintEvent *Event) {
@@ -156,45 +263,14 @@ void TForm::paintEvent(QPaintEvent *Event) {
     Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
 }
 
-void TForm::childEvent(QChildEvent *Event) {
-    TControl::childEvent(Event);
-    if (Event->added() && Event->child()->isWidgetType())
-        Event->child()->installEventFilter(this);
-    else if (Event->removed())
-        UpdateShape();
-}
-
+// A close request to a panel's window (from the taskbar entry, say) is one
+// to the form.
 bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
-    if (Watched->parent() == this) {
-        switch (Event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            UpdateShape();
-            break;
-        default:
-            break;
-        }
+    if (Event->type() == QEvent::Close && Watched->parent() == this && Watched->isWidgetType() &&
+        static_cast<QWidget *>(Watched)->isWindow()) {
+        Event->ignore();
+        Close();
+        return true;
     }
     return TControl::eventFilter(Watched, Event);
-}
-
-// The window shows only what is not in its transparent colour: its children.
-// On X11 that is a window shape; input outside it reaches the window beneath.
-void TForm::UpdateShape() {
-    if (!ColorKeyed) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
-    QRegion Shown;
-    for (auto *Child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!Child->isWindow() && Child->isVisibleTo(this))
-            Shown += Child->geometry();
-    // An empty mask would mean no mask at all: the whole window.
-    if (Shown.isEmpty())
-        Shown = QRegion(0, 0, 1, 1);
-    if (Shown != mask())
-        setMask(Shown);
 }

@@ -1,9 +1,18 @@
 #pragma once
 #include "Control.h"
 
+class QWindow;
+
 // A top-level window read from a stored layout (a Designer form compiled by
 // uic). Its controls are the members the layout creates; the derived window
 // binds their handlers in code as it reads the layout.
+//
+// A colour-keyed form (TransparentColor) shows nothing but its controls: the
+// form itself is never mapped and each of its direct children (its panels)
+// is a small top-level window of its own, at the child's place on the screen,
+// frameless, above ordinary windows and never taking the keyboard. So nothing
+// of the program covers the rest of the screen, and no window system has to
+// pass input through a transparent surface.
 class TForm : public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -56,8 +65,22 @@ public:
 
     // Makes the window visible and brings it to the front as the active window.
     // A window placed at the screen's centre is placed so on its first showing
-    // only; later showings keep where it was last left.
+    // only; later showings keep where it was last left. A colour-keyed form
+    // shows its panels instead, without taking the keyboard.
     void Show();
+    // Hides the window, or a colour-keyed form's panels.
+    void Hide();
+    // A close request: the main window ends the program, any other only hides.
+    void Close();
+
+    // The window that carries the taskbar entry: the form's own, or for a
+    // colour-keyed form the window of the panel first shown. Null until shown.
+    QWindow *TaskbarWindow() const;
+    // The panels of a colour-keyed form, each shown as a window of its own.
+    QList<TControl *> PanelWindows() const;
+    // Where a panel of that place goes to lie wholly on Screen: as near as it
+    // can to where it is; unmoved when it already does.
+    static QPoint KeptOnScreen(QRect Panel, QRect Screen);
     // Where a window of outer size Outer goes to be centred on a screen of size
     // Screen: never above or left of the screen's corner.
     static QPoint CentredOrigin(QSize Screen, QSize Outer);
@@ -71,15 +94,18 @@ protected:
     bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
-    void childEvent(QChildEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void ApplyWindowFlags();
     void PlaceAtScreenCentre();
-    void UpdateShape();
+    void MakePanelWindows();
+    void ShowPanelWindows();
+    void KeepPanelsOnScreen();
 
     TForm *MainForm = nullptr;
+    QString TaskbarTitle;
+    TControl *TaskbarPanel = nullptr;
     QString CaptionText;
     TBorderStyle Border = bsSizeable;
     TFormStyle Style = fsNormal;

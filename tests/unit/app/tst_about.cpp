@@ -129,7 +129,7 @@ private slots:
         FormPropos->move(40, 60);
         FormPropos->close();
         QVERIFY(!FormPropos->isVisible());
-        QVERIFY(fmDe->isVisible());
+        QVERIFY(fmDe->Panel1->isVisible());
         QVERIFY(!Application->Terminated());
         // Shown again, it comes back where it was left, not centred.
         fmDe->imHelpClick(fmDe->imHelp);

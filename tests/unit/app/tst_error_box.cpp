@@ -42,7 +42,7 @@ class TestErrorBox : public QObject {
 private slots:
     void initTestCase() {
         fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe));
+        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
     }
 
     void MessageGetsAFullStopAfterALetterOrDigit_data() {
