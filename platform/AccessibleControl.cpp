@@ -30,11 +30,22 @@ QAccessible::Role TAccessibleControl::role() const {
     return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
 }
 
-// A window's title is what the taskbar and the window manager show: the same
-// name for a screen reader.
+// A window with a taskbar entry is known by its title, as the taskbar shows it;
+// what the window is (its accessible name) then describes it. A tool window
+// has no entry: its own name is the one to read.
+bool TAccessibleControl::NamedByTitle() const {
+    const QWidget *Window = widget();
+    return Window->isWindow() && !Window->windowTitle().isEmpty() &&
+           (Window->windowType() != Qt::Tool || Window->accessibleName().isEmpty());
+}
+
 QString TAccessibleControl::text(QAccessible::Text Kind) const {
-    if (Kind == QAccessible::Name && widget()->isWindow() && !widget()->windowTitle().isEmpty())
-        return widget()->windowTitle();
+    if (NamedByTitle()) {
+        if (Kind == QAccessible::Name)
+            return widget()->windowTitle();
+        if (Kind == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return widget()->accessibleName();
+    }
     return QAccessibleWidget::text(Kind);
 }
 

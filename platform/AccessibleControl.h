@@ -3,8 +3,9 @@
 
 class TControl;
 
-// A control or window of ours as assistive technology reads it. A window is
-// named by its title and sits directly under the application, whoever owns it.
+// A control or window of ours as assistive technology reads it. A window sits
+// directly under the application, whoever owns it, and is named by its title
+// when it has a taskbar entry.
 // Drawn decoration (shapes) is left out of the children, and the rest are read
 // in rows from the top, left to right. A control that reacts to a tap offers a
 // press action doing what the tap does, so switch access needs neither the
@@ -34,5 +35,6 @@ protected:
     bool HasClick() const;
 
 private:
+    bool NamedByTitle() const;
     QWidgetList PresentedChildren() const;
 };

@@ -1,5 +1,6 @@
 #include "AccessibleControls.h"
 
+#include "AccessibleApplication.h"
 #include "AccessibleControl.h"
 #include "AccessibleImage.h"
 #include "AccessibleLabel.h"
@@ -8,10 +9,14 @@
 #include "Label.h"
 #include "Panel.h"
 
+#include <QtWidgets/QApplication>
+
 namespace {
 // Qt asks once for each class of the object's chain, most derived first, and
 // keeps the first interface it is given.
 QAccessibleInterface *ControlInterface(const QString &ClassName, QObject *Object) {
+    if (ClassName == QLatin1String("QApplication") && Object == qApp)
+        return new TAccessibleApplication;
     if (ClassName == QLatin1String("TImage"))
         return new TAccessibleImage(static_cast<TImage *>(Object));
     if (ClassName == QLatin1String("TLabel"))
