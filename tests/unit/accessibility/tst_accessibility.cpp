@@ -90,7 +90,7 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() {
         fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe));
+        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
         FormPropos->Show();
         QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
     }
@@ -116,10 +116,10 @@ private slots:
         };
         const QStringList Pressed{Press};
         const QStringList None;
-        // Overlay, one-die mode: the hidden panel and die are there, not showing.
+        // Overlay, one-die mode: each panel is a window, Panel1's with the
+        // taskbar entry; the hidden panel and die are there, not showing.
         Row("Vexo - Dés", QAccessible::Window, 0, None, true);
-        Row("Panneau de droite", QAccessible::Grouping, 0, None, true);
-        Row("Panneau de gauche", QAccessible::Grouping, 0, None, false);
+        Row("Panneau de gauche", QAccessible::Window, 0, None, false);
         Row("Deux dés séparés", QAccessible::Button, 0, Pressed, true);
         Row("Deux dés ensemble", QAccessible::Button, 0, Pressed, true);
         Row("1 dé seulement", QAccessible::Button, 0, Pressed, true);
@@ -164,20 +164,25 @@ private slots:
         }
     }
 
-    // Grip bars and the about window's frame are drawing, not controls.
+    // The program's windows are its panels and the about window; grip bars and
+    // the about window's frame are drawing, not controls.
     void NothingIsAnUnnamedFiller() {
+        QStringList Windows = NamesOfChildren(QAccessible::queryAccessibleInterface(qApp));
+        Windows.sort();
+        QCOMPARE(Windows, (QStringList{"A propos...", "Panneau de gauche", "Vexo - Dés"}));
         const QList<QAccessibleInterface *> All = Everything();
-        QCOMPARE(All.size(), 21);
+        QCOMPARE(All.size(), 20);
         for (QAccessibleInterface *Object : All) {
-            QVERIFY2(Object->role() != QAccessible::Client,
-                     qPrintable(Object->object()->objectName()));
-            QVERIFY2(!Object->text(QAccessible::Name).isEmpty(),
-                     qPrintable(Object->object()->objectName()));
+            const QByteArray Which = Object->object()->objectName().toUtf8();
+            QVERIFY2(Object->role() != QAccessible::Client, Which.constData());
+            QVERIFY2(!Object->text(QAccessible::Name).isEmpty(), Which.constData());
         }
     }
 
     void ChildrenReadInRowsFromTheTopLeftToRight() {
-        QCOMPARE(NamesOfChildren(Find(QStringLiteral("Panneau de droite"), QAccessible::Grouping)),
+        QAccessibleInterface *Overlay = Find(QStringLiteral("Vexo - Dés"), QAccessible::Window);
+        QCOMPARE(Overlay->text(QAccessible::Description), QStringLiteral("Panneau de droite"));
+        QCOMPARE(NamesOfChildren(Overlay),
                  (QStringList{"Deux dés séparés", "Deux dés ensemble", "1 dé seulement",
                               "A propos...", "Sortie", "Dé", "Dé 2"}));
         const QStringList About =
