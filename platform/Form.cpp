@@ -2,6 +2,7 @@
 
 #include "LayoutReading.h"
 #include "MessageLoop.h"
+#include "WindowHints.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -144,6 +145,7 @@ void TForm::ShowPanelWindows() {
             Panel->setGeometry(Bounds);
             Panel->winId();
             Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
+            KeepOffTaskbar(Panel);
         }
         Panel->setVisible(Shown.contains(Panel));
     }
