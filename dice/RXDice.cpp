@@ -1,5 +1,6 @@
 #include "RXDice.h"
 
+#include "RXDiceAccessible.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/RxTimer.h"
@@ -36,6 +37,9 @@ void TRxDice::SetValue(int NewValue) {
     DiceValue = TRxDiceValue(NewValue);
     LoadFace();
     Invalidate();
+    // A rolling die's faces are told once, when it settles.
+    if (!Timer)
+        AnnounceFace(*this);
     ValueChanged();
 }
 
@@ -154,6 +158,7 @@ void TRxDice::SetRotate(bool NewValue) {
         Timer->SetEnabled(true);
         RotateFlag = true;
         RollStartTick = GetTickCount();
+        AnnounceRollStarted(*this);
         RollStarted();
     } catch (...) {
         delete Timer;
@@ -184,6 +189,7 @@ void TRxDice::RollTick(QObject *) {
     if (!RotateFlag) {
         delete Timer;
         Timer = nullptr;
+        AnnounceRollStopped(*this);
         RollStopped();
         return;
     }
