@@ -1,0 +1,162 @@
+// vexo-des.exe, the Windows build, run under wine on a private X server with
+// openbox and watched as a user of a Windows board would: it starts with
+// Panel1 at the top right and nothing else over the desktop, a tap rolls the
+// die and a second one stops it, the help picture opens the about window, and
+// the close picture ends the program with exit code 0.
+//
+// One run of the program goes through the steps in order, as one lesson
+// would: starting wine is the slow part.
+
+#include "Overlay.h"
+#include "Poll.h"
+#include "Program.h"
+#include "XSession.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+const QSize ScreenSize(1280, 800);
+const QString AboutTitle = QStringLiteral("A propos...");
+
+QPoint Panel1Start() {
+    return {ScreenSize.width() - Layout::Panel1Size.width(), 3};
+}
+
+// The screen as the test saw it at a step, kept beside the test's output.
+void Keep(const QImage &Screen, const char *Name) {
+    Screen.save(QDir::current().filePath(QString::fromLatin1(Name) + QStringLiteral(".png")));
+}
+} // namespace
+
+class TestWine : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TXSession> Session;
+    std::unique_ptr<TProgram> Vexo;
+
+    QImage Screen() const { return Session->Screenshot(); }
+
+    QImage DieArea(QPoint DieTopLeft) const {
+        return Screen().copy(QRect(DieTopLeft, Layout::DieSize));
+    }
+
+    bool StaysStill(QPoint DieTopLeft, int Milliseconds) const {
+        const QImage First = DieArea(DieTopLeft);
+        QElapsedTimer Watch;
+        Watch.start();
+        while (Watch.elapsed() < Milliseconds) {
+            QTest::qWait(40);
+            if (DieArea(DieTopLeft) != First)
+                return false;
+        }
+        return true;
+    }
+
+    // wine's process is not always the one that owns its windows (_NET_WM_PID
+    // may name a helper), so windows are found by their title alone: the
+    // display is the test's own.
+    TXSession::TWindow MappedClientNamed(const QString &Title) const {
+        for (const TXSession::TWindow Window : Session->ClientWindows())
+            if (Session->NetWmName(Window) == Title && Session->Mapped(Window))
+                return Window;
+        return 0;
+    }
+
+private slots:
+    void initTestCase() {
+        const QString Exe = qEnvironmentVariable("VEXO_WINDOWS_EXE");
+        QVERIFY2(!Exe.isEmpty(), "VEXO_WINDOWS_EXE names no program (run-wine-test.sh sets it)");
+        Session = std::make_unique<TXSession>(ScreenSize);
+        QVERIFY2(Session->StartError().isEmpty(), qPrintable(Session->StartError()));
+        Vexo = std::make_unique<TProgram>(*Session, QStringLiteral("wine"), QStringList{Exe});
+        QVERIFY2(Vexo->Start(), "wine does not start");
+    }
+
+    void cleanupTestCase() {
+        Vexo.reset();
+        Session.reset();
+    }
+
+    void StartsWithPanel1AtTheTopRightOverTheDesktop() {
+        QVERIFY2(WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }, StartDeadlineMs),
+                 qPrintable(QStringLiteral("Panel1 is not drawn at the top right; stderr: ") +
+                            Vexo->Errors()));
+        const QImage Shot = Screen();
+        Keep(Shot, "wine-started");
+        QCOMPARE(FaceShown(Shot, Panel1Start() + Layout::LoneDie), 1);
+        // Only the panel covers the desktop: everywhere else the screen shows
+        // what it showed before the program, the desktop's own colour.
+        const QRect Panel1(Panel1Start(), Layout::Panel1Size);
+        const QRgb Desktop = Shot.pixel(0, ScreenSize.height() - 1);
+        int Covered = 0;
+        for (int Y = 0; Y < ScreenSize.height(); ++Y)
+            for (int X = 0; X < ScreenSize.width(); ++X)
+                if (!Panel1.contains(X, Y) && Shot.pixel(X, Y) != Desktop)
+                    ++Covered;
+        QCOMPARE(Covered, 0);
+    }
+
+    void TapRollsTheDieAndASecondTapStopsIt() {
+        const QPoint Die = Panel1Start() + Layout::LoneDie;
+        const QPoint DieCentre = Die + QPoint(33, 33);
+        QVERIFY(Session->Click(DieCentre));
+        // Watched for a second before the second tap, which would otherwise
+        // make a double tap.
+        QElapsedTimer Watch;
+        Watch.start();
+        int Changes = 0;
+        int Face = 1;
+        bool NoFace = false;
+        QVERIFY2(WaitFor([&] {
+                     const int Now = FaceShown(Screen(), Die);
+                     NoFace = Now == 0;
+                     if (NoFace)
+                         return true;
+                     if (Now != Face) {
+                         ++Changes;
+                         Face = Now;
+                     }
+                     return Changes >= 5 && Watch.elapsed() >= 1000;
+                 }),
+                 qPrintable(QStringLiteral("the face changed %1 times").arg(Changes)));
+        QVERIFY2(!NoFace, "the rolling die shows something that is not a face");
+
+        QVERIFY(Session->Click(DieCentre));
+        QVERIFY2(WaitFor([&] { return StaysStill(Die, 300); }), "the die does not stop");
+        QVERIFY(StaysStill(Die, 1000));
+        QVERIFY(FaceShown(Screen(), Die) != 0);
+    }
+
+    void HelpPictureOpensTheAboutWindow() {
+        QVERIFY(Session->Click(Panel1Start() + Layout::PictureCentre("imHelp")));
+        TXSession::TWindow About = 0;
+        QVERIFY2(WaitFor([&] {
+                     About = MappedClientNamed(AboutTitle);
+                     return About != 0 &&
+                            Shows(Screen(), Session->Geometry(About).topLeft() + QPoint(45, 155),
+                                  Resource(QStringLiteral("im1d.bmp")));
+                 }),
+                 "no about window is drawn");
+        Keep(Screen(), "wine-about");
+        // Closed from its frame, it goes; the program stays.
+        QVERIFY(Session->Run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), AboutTitle}));
+        QVERIFY2(WaitFor([&] { return MappedClientNamed(AboutTitle) == 0; }),
+                 "the about window does not close");
+        QVERIFY(Vexo->Running());
+        QVERIFY(WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }));
+    }
+
+    void ClosePictureEndsTheProgramWithCodeZero() {
+        QVERIFY(Session->Click(Panel1Start() + Layout::PictureCentre("imClose")));
+        int ExitCode = -1;
+        QVERIFY2(Vexo->WaitForExit(StartDeadlineMs, ExitCode), "the program does not end");
+        QCOMPARE(ExitCode, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "tst_wine.moc"
