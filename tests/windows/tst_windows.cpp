@@ -1,5 +1,7 @@
-// vexo-des.exe, the Windows build, run under wine on a private X server with
-// openbox and watched as a user of a Windows board would: it starts with
+// vexo-des.exe, the Windows build: the icon and version block that Explorer
+// shows, read from the .exe itself; then the program run under wine on a
+// private X server with openbox and watched as a user of a Windows board
+// would: it starts with
 // Panel1 at the top right and nothing else over the desktop, a tap rolls the
 // die and a second one stops it, the help picture opens the about window, and
 // the close picture ends the program with exit code 0.
@@ -8,12 +10,15 @@
 // would: starting wine is the slow part.
 
 #include "Overlay.h"
+#include "PeResources.h"
 #include "Poll.h"
 #include "Program.h"
+#include "VersionInfo.h"
 #include "XSession.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -21,6 +26,7 @@
 namespace {
 const QSize ScreenSize(1280, 800);
 const QString AboutTitle = QStringLiteral("A propos...");
+constexpr quint16 French = 0x040C; // LANG_FRENCH, SUBLANG_FRENCH
 
 QPoint Panel1Start() {
     return {ScreenSize.width() - Layout::Panel1Size.width(), 3};
@@ -32,9 +38,10 @@ void Keep(const QImage &Screen, const char *Name) {
 }
 } // namespace
 
-class TestWine : public QObject {
+class TestWindows : public QObject {
     Q_OBJECT
 
+    QList<ResourceFile::Resource> Resources;
     std::unique_ptr<TXSession> Session;
     std::unique_ptr<TProgram> Vexo;
 
@@ -70,6 +77,13 @@ private slots:
     void initTestCase() {
         const QString Exe = qEnvironmentVariable("VEXO_WINDOWS_EXE");
         QVERIFY2(!Exe.isEmpty(), "VEXO_WINDOWS_EXE names no program (run-wine-test.sh sets it)");
+        QFile File(Exe);
+        QVERIFY2(File.open(QIODevice::ReadOnly), qPrintable(Exe));
+        try {
+            Resources = PeResources::Parse(File.readAll());
+        } catch (const std::exception &Error) {
+            QFAIL(Error.what());
+        }
         Session = std::make_unique<TXSession>(ScreenSize);
         QVERIFY2(Session->StartError().isEmpty(), qPrintable(Session->StartError()));
         Vexo = std::make_unique<TProgram>(*Session, QStringLiteral("wine"), QStringList{Exe});
@@ -79,6 +93,59 @@ private slots:
     void cleanupTestCase() {
         Vexo.reset();
         Session.reset();
+    }
+
+    // Other resources may come with the C runtime (a manifest); these are ours.
+    void CarriesTheIconGroupItsImageAndTheVersionBlockInFrench() {
+        QStringList Ours;
+        for (const ResourceFile::Resource &Resource : Resources) {
+            const QString Id = ResourceFile::Describe(Resource.Type) + QLatin1Char('/') +
+                               ResourceFile::Describe(Resource.Name);
+            if (Id == QStringLiteral("14/\"MAINICON\"") || Id == QStringLiteral("16/1") ||
+                Id == QStringLiteral("3/1")) {
+                Ours.append(Id);
+                QCOMPARE(Resource.LanguageId, French);
+            }
+        }
+        Ours.sort();
+        QCOMPARE(Ours, QStringList({"14/\"MAINICON\"", "16/1", "3/1"}));
+    }
+
+    void VersionBlockValue_data() {
+        QTest::addColumn<QString>("Key");
+        QTest::addColumn<QString>("Value");
+        QTest::newRow("CompanyName") << "CompanyName" << QString::fromUtf8(VEXO_MAKER_ADDRESS);
+        QTest::newRow("FileDescription")
+            << "FileDescription" << QString::fromUtf8("Des petits dés pour le Vexo...");
+        QTest::newRow("FileVersion") << "FileVersion"
+                                     << "1.0.0.0";
+        QTest::newRow("LegalCopyright")
+            << "LegalCopyright" << QString::fromUtf8(VEXO_RIGHTS_HOLDER);
+        QTest::newRow("ProductVersion") << "ProductVersion"
+                                        << "1.0.0.0";
+    }
+
+    void VersionBlockValue() {
+        QFETCH(QString, Key);
+        QFETCH(QString, Value);
+        const ResourceFile::Resource *Version = nullptr;
+        for (const ResourceFile::Resource &Resource : Resources)
+            if (Resource.Type == ResourceFile::NameOrId(ResourceFile::RtVersion))
+                Version = &Resource;
+        QVERIFY2(Version, "no version block");
+        VersionNode Root;
+        try {
+            Root = ParseVersionInfo(Version->Data);
+        } catch (const std::exception &Error) {
+            QFAIL(Error.what());
+        }
+        const VersionNode *Strings = Root.Child(QStringLiteral("StringFileInfo"));
+        QVERIFY2(Strings, "no StringFileInfo");
+        const VersionNode *Table = Strings->Child(QStringLiteral("040C04E4"));
+        QVERIFY2(Table, "no string table 040C04E4");
+        const VersionNode *Node = Table->Child(Key);
+        QVERIFY2(Node, qPrintable(QStringLiteral("no string ") + Key));
+        QCOMPARE(Node->Text(), Value);
     }
 
     void StartsWithPanel1AtTheTopRightOverTheDesktop() {
@@ -158,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWine)
-#include "tst_wine.moc"
+QTEST_GUILESS_MAIN(TestWindows)
+#include "tst_windows.moc"
