@@ -5,13 +5,13 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
+#include <functional>
+
 TFormPropos *FormPropos = nullptr;
 
-const TPublishedMethods &TFormPropos::PublishedMethods() const {
-    static const TPublishedMethods Methods = {
-        Publish("Label3Click", &TFormPropos::Label3Click),
-    };
-    return Methods;
+void TFormPropos::ReadLayout() {
+    setupUi(this);
+    Label3->OnClick = std::bind_front(&TFormPropos::Label3Click, this);
 }
 
 // The desktop opens the address in the user's browser; if it cannot, the

@@ -14,8 +14,7 @@ public:
     void Label3Click(QObject *Sender);
 
 protected:
-    void ReadLayout() override { setupUi(this); }
-    const TPublishedMethods &PublishedMethods() const override;
+    void ReadLayout() override;
 };
 
 extern TFormPropos *FormPropos;

@@ -2,10 +2,11 @@
 
 #include "apropos.h"
 #include "platform/Application.h"
-#include "platform/MoveLoop.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+
+#include <functional>
 
 TfmDe *fmDe = nullptr;
 
@@ -15,23 +16,22 @@ constexpr int LoneDiceLeft = 50;
 constexpr int PairedDiceLeft = 11;
 } // namespace
 
-const TPublishedMethods &TfmDe::PublishedMethods() const {
-    static const TPublishedMethods Methods = {
-        Publish("RxDice1Click", &TfmDe::RxDice1Click),
-        Publish("RxDice2Click", &TfmDe::RxDice2Click),
-        Publish("FormCreate", &TfmDe::FormCreate),
-        Publish("imCloseClick", &TfmDe::imCloseClick),
-        Publish("im2deClick", &TfmDe::im2deClick),
-        Publish("im1dClick", &TfmDe::im1dClick),
-        Publish("im2dsClick", &TfmDe::im2dsClick),
-        Publish("RxDice3Click", &TfmDe::RxDice3Click),
-        Publish("imHelpClick", &TfmDe::imHelpClick),
-        Publish("Shape2MouseDown", &TfmDe::Shape2MouseDown),
-        Publish("Panel2MouseDown", &TfmDe::Panel2MouseDown),
-        Publish("Shape1MouseDown", &TfmDe::Shape1MouseDown),
-        Publish("Panel1MouseDown", &TfmDe::Panel1MouseDown),
-    };
-    return Methods;
+// The layout's controls and the handlers of their events.
+void TfmDe::ReadLayout() {
+    setupUi(this);
+    OnCreate = std::bind_front(&TfmDe::FormCreate, this);
+    RxDice1->OnClick = std::bind_front(&TfmDe::RxDice1Click, this);
+    RxDice2->OnClick = std::bind_front(&TfmDe::RxDice2Click, this);
+    RxDice3->OnClick = std::bind_front(&TfmDe::RxDice3Click, this);
+    imClose->OnClick = std::bind_front(&TfmDe::imCloseClick, this);
+    imHelp->OnClick = std::bind_front(&TfmDe::imHelpClick, this);
+    im1d->OnClick = std::bind_front(&TfmDe::im1dClick, this);
+    im2de->OnClick = std::bind_front(&TfmDe::im2deClick, this);
+    im2ds->OnClick = std::bind_front(&TfmDe::im2dsClick, this);
+    Panel1->OnMouseDown = std::bind_front(&TfmDe::Panel1MouseDown, this);
+    Shape1->OnMouseDown = std::bind_front(&TfmDe::Shape1MouseDown, this);
+    Panel2->OnMouseDown = std::bind_front(&TfmDe::Panel2MouseDown, this);
+    Shape2->OnMouseDown = std::bind_front(&TfmDe::Shape2MouseDown, this);
 }
 
 // The screen is read once, here: the window does not follow later changes.
@@ -120,6 +120,5 @@ void TfmDe::Panel1MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
 }
 
 void TfmDe::MovePanel(TPanel *Panel) {
-    ReleaseCapture();
     Panel->DragMove();
 }

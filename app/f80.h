@@ -27,8 +27,7 @@ public:
     void Panel1MouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
-    void ReadLayout() override { setupUi(this); }
-    const TPublishedMethods &PublishedMethods() const override;
+    void ReadLayout() override;
 
 private:
     void TogglePanel1Dice();

@@ -39,7 +39,8 @@ void TRxDice::SetValue(int NewValue) {
     ValueChanged();
 }
 
-// Faces are not cached: each value change reads its picture again.
+// Each value change loads its face again; the layer decodes each picture only
+// once and shares its pixels.
 void TRxDice::LoadFace() {
     if (!Face)
         Face = std::make_unique<TBitmap>();
@@ -109,16 +110,6 @@ void TRxDice::Paint(QPainter &Canvas) {
     }
     if (Focused() && ShowFocusFlag && TabStop())
         DrawFocusRect(Canvas, Area);
-}
-
-TNotifyEvent *TRxDice::NotifyEventNamed(std::string_view Event) {
-    if (Event == "OnChange")
-        return &OnChange;
-    if (Event == "OnStart")
-        return &OnStart;
-    if (Event == "OnStop")
-        return &OnStop;
-    return TCustomControl::NotifyEventNamed(Event);
 }
 
 void TRxDice::ValueChanged() {

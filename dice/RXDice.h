@@ -52,8 +52,6 @@ public:
     // tick that completes its stop.
     const TRxTimer *RollTimer() const { return Timer; }
 
-    TNotifyEvent *NotifyEventNamed(std::string_view Event) override;
-
     TNotifyEvent OnChange;
     TNotifyEvent OnStart;
     TNotifyEvent OnStop;

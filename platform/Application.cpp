@@ -2,19 +2,18 @@
 
 #include "ExceptionGuard.h"
 #include "FontSubstitutes.h"
-#include "Form.h"
 #include "HintStyle.h"
+#include "Hints.h"
+#include "MessageLoop.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QToolTip>
 
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
 
 TApplication *Application = nullptr;
 
@@ -34,7 +33,7 @@ void StartupMessageHandler(QtMsgType Type, const QMessageLogContext &, const QSt
                  Display.isEmpty() ? "" : " \"", Display.constData(),
                  Display.isEmpty() ? " (DISPLAY is not set)" : "\"");
     std::fflush(stderr);
-    _exit(1);
+    std::_Exit(1);
 }
 
 void PreferX11OnWayland() {
@@ -44,7 +43,8 @@ void PreferX11OnWayland() {
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qgetenv("XDG_SESSION_TYPE") != QByteArrayLiteral("wayland"))
         return;
-    // Staying on top and letting input through need X11's window shapes.
+    // Staying on top and keeping the keyboard where it is need X11's window
+    // hints, which Wayland leaves to each compositor.
     qputenv("QT_QPA_PLATFORM", "xcb");
     std::fprintf(stderr, "vexo-des: Wayland session: running through XWayland.\n");
 #endif
@@ -57,14 +57,12 @@ TApplication::TApplication(int &Argc, char **Argv) {
     // Whole-number scale factors keep the faces and pictures sharp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    // A transient window is a child widget of the main window; its siblings,
-    // the panels, need no native windows of their own.
-    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     const QtMessageHandler Previous = qInstallMessageHandler(StartupMessageHandler);
     Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
     qInstallMessageHandler(Previous);
 
     Application = this;
+    SetExceptionReport([this](const std::exception *Error) { ShowException(Error); });
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
@@ -75,23 +73,29 @@ TApplication::TApplication(int &Argc, char **Argv) {
 }
 
 TApplication::~TApplication() {
-    while (!Forms.empty()) {
-        delete Forms.back();
-        Forms.pop_back();
-    }
+    DestroyForms();
+    SetExceptionReport(nullptr);
     Application = nullptr;
 }
 
 void TApplication::SetTitle(const QString &Value) {
     TitleText = Value;
     if (TForm *Main = MainForm())
-        Main->setWindowTitle(Value);
+        Main->SetTaskbarTitle(Value);
 }
 
 void TApplication::Adopt(TForm *Form) {
     Forms.push_back(Form);
-    if (Forms.size() == 1)
-        Form->setWindowTitle(TitleText);
+    Form->SetMainForm(Forms.front());
+    if (Form->IsMainForm())
+        Form->SetTaskbarTitle(TitleText);
+}
+
+void TApplication::DestroyForms() {
+    while (!Forms.empty()) {
+        delete Forms.back();
+        Forms.pop_back();
+    }
 }
 
 int TApplication::Run() {
@@ -101,24 +105,22 @@ int TApplication::Run() {
     TerminateFlag = true;
 
     for (TForm *Form : Forms)
-        Form->hide();
+        Form->Hide();
     SetShowHint(false);
-    while (!Forms.empty()) {
-        delete Forms.back();
-        Forms.pop_back();
-    }
+    DestroyForms();
     return 0;
 }
 
 void TApplication::Terminate() {
-    // Posted, like a quit message: the handler that asked runs to its end.
-    QTimer::singleShot(0, Qt.get(), [] { QCoreApplication::exit(0); });
+    PostQuitMessage();
+}
+
+bool TApplication::ShowHint() const {
+    return HintsEnabled();
 }
 
 void TApplication::SetShowHint(bool Value) {
-    HintsOn = Value;
-    if (!HintsOn)
-        QToolTip::hideText();
+    SetHintsEnabled(Value);
 }
 
 QString TApplication::ErrorBoxText(const QString &Message) {
@@ -132,15 +134,4 @@ void TApplication::ShowException(const std::exception *Error) {
         Error ? QString::fromUtf8(Error->what()) : QStringLiteral("Erreur inattendue");
     QMessageBox Box(QMessageBox::Critical, TitleText, ErrorBoxText(Message), QMessageBox::Ok);
     Box.exec();
-}
-
-void ReportException(const std::exception *Error) noexcept {
-    try {
-        if (Application) {
-            Application->ShowException(Error);
-            return;
-        }
-    } catch (...) {
-    }
-    std::fprintf(stderr, "vexo-des: %s\n", Error ? Error->what() : "unexpected error");
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "Form.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -7,7 +9,6 @@
 #include <vector>
 
 class QApplication;
-class TForm;
 
 // The application object: names the program, creates its windows, runs the
 // message loop and reports every error that escapes a handler.
@@ -39,7 +40,7 @@ public:
     void Terminate();
     bool Terminated() const { return TerminateFlag; }
 
-    bool ShowHint() const { return HintsOn; }
+    bool ShowHint() const;
     void SetShowHint(bool Value);
 
     // The modal error box: the title as caption, the message with a full stop.
@@ -48,12 +49,12 @@ public:
 
 private:
     void Adopt(TForm *Form);
+    void DestroyForms();
 
     std::unique_ptr<QApplication> Qt;
     QString TitleText;
     std::vector<TForm *> Forms;
     bool TerminateFlag = false;
-    bool HintsOn = true;
 };
 
 // The one application object, set while it exists.

@@ -20,7 +20,3 @@ QColor ColorToQColor(TColor Color) {
     }
     return QColor(int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF));
 }
-
-TColor QColorToColor(const QColor &Color) {
-    return TColor(Color.red()) | (TColor(Color.green()) << 8) | (TColor(Color.blue()) << 16);
-}

@@ -1,9 +1,8 @@
 #include "Control.h"
 
-#include "Application.h"
 #include "ExceptionGuard.h"
-#include "FontChange.h"
-#include "Form.h"
+#include "Hints.h"
+#include "LayoutReading.h"
 #include "MoveLoop.h"
 
 #include <QtGui/QHelpEvent>
@@ -55,18 +54,21 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 bool TControl::Visible() const {
-    if (isWindow() || !parentWidget())
+    if (!parentWidget())
         return isVisible();
+    // A control shown as a window of its own (a panel of a colour-keyed form)
+    // is shown with its form unless it has been hidden; Qt keeps a window
+    // hidden until it is shown, so the flag is read from Qt's own record of
+    // an explicit hide.
+    if (isWindow())
+        return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide);
     return isVisibleTo(parentWidget());
 }
 
 TColor TControl::Color() const {
-    if (FollowsParentColor) {
+    if (FollowsParentColor)
         if (const auto *Parent = qobject_cast<const TControl *>(parentWidget()))
             return Parent->Color();
-        if (const auto *Form = qobject_cast<const TForm *>(parentWidget()))
-            return Form->Color();
-    }
     return OwnColor;
 }
 
@@ -100,32 +102,33 @@ void TControl::SetTabStop(bool Value) {
     setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
 }
 
+// Changes one attribute of the control's own font; Qt passes the change on to
+// the children that have not set that attribute themselves.
+template <class TChange> void TControl::ChangeFont(TChange &&Change) {
+    QFont Changed = font();
+    Change(Changed);
+    setFont(Changed);
+}
+
 void TControl::SetFontName(const QString &Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setFamily(Value); });
+    ChangeFont([&](QFont &Font) { Font.setFamily(Value); });
 }
 
 void TControl::SetFontHeight(int Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setPixelSize(Value); });
+    ChangeFont([&](QFont &Font) { Font.setPixelSize(Value); });
 }
 
 void TControl::SetFontBold(bool Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setBold(Value); });
+    ChangeFont([&](QFont &Font) { Font.setBold(Value); });
 }
 
 void TControl::SetFontUnderline(bool Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setUnderline(Value); });
+    ChangeFont([&](QFont &Font) { Font.setUnderline(Value); });
 }
 
 void TControl::SetControlStyle(unsigned Value) {
     Style = Value;
     setAttribute(Qt::WA_OpaquePaintEvent, (Style & csOpaque) != 0);
-}
-
-void TControl::FinishLoading() {
-    if (!IsLoading)
-        return;
-    IsLoading = false;
-    Loaded();
 }
 
 bool TControl::Focused() const {
@@ -157,22 +160,6 @@ void TControl::SetPlatformAutoSize(bool Value) {
         AdjustSize();
 }
 
-TNotifyEvent *TControl::NotifyEventNamed(std::string_view Event) {
-    if (Event == "OnClick")
-        return &OnClick;
-    if (Event == "OnDblClick")
-        return &OnDblClick;
-    return nullptr;
-}
-
-TMouseEvent *TControl::MouseEventNamed(std::string_view Event) {
-    if (Event == "OnMouseDown")
-        return &OnMouseDown;
-    if (Event == "OnMouseUp")
-        return &OnMouseUp;
-    return nullptr;
-}
-
 void TControl::Click() {
     if (OnClick)
         OnClick(this);
@@ -186,16 +173,6 @@ void TControl::DblClick() {
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseDown)
         OnMouseDown(this, Button, Shift, X, Y);
-}
-
-void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseUp)
-        OnMouseUp(this, Button, Shift, X, Y);
-}
-
-void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
 }
 
 // Qt grabs the mouse for the pressed widget until the last button is released,
@@ -230,16 +207,8 @@ void TControl::mouseReleaseEvent(QMouseEvent *Event) {
     const bool IsClick = Event->button() == Qt::LeftButton && ClickPressed && rect().contains(At);
     if (Event->button() == Qt::LeftButton)
         ClickPressed = false;
-    RunGuarded([&] {
-        if (IsClick)
-            Click();
-        MouseUp(ToButton(Event->button()), ToShift(Event), At.x(), At.y());
-    });
-}
-
-void TControl::mouseMoveEvent(QMouseEvent *Event) {
-    const QPoint At = Position(Event);
-    RunGuarded([&] { MouseMove(ToShift(Event), At.x(), At.y()); });
+    if (IsClick)
+        RunGuarded([&] { Click(); });
 }
 
 void TControl::resizeEvent(QResizeEvent *Event) {
@@ -259,8 +228,7 @@ void TControl::showEvent(QShowEvent *Event) {
 
 bool TControl::event(QEvent *Event) {
     if (Event->type() == QEvent::ToolTip) {
-        const bool HintsOn = Application == nullptr || Application->ShowHint();
-        if (HintsOn && HintShown && !HintText.isEmpty()) {
+        if (HintsEnabled() && HintShown && !HintText.isEmpty()) {
             const auto *Help = static_cast<QHelpEvent *>(Event);
             QToolTip::showText(Help->globalPos(), HintText, this, rect(), HintHideMilliseconds);
         } else {

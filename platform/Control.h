@@ -1,16 +1,13 @@
 #pragma once
 #include "Color.h"
-#include "Hints.h"
-#include "LayoutReading.h"
 #include "NotifyEvent.h"
 
 #include <QtWidgets/QWidget>
 
-#include <string_view>
-
-// The base of every control: a QWidget with the bounds, colour, hint and
-// mouse behaviour that program code expects. Positions are relative to the
-// parent's top-left corner, in pixels at 96 dots per inch.
+// The base of every control and every form: a QWidget with the bounds, colour,
+// font, hint and mouse behaviour that program code expects. Positions are
+// relative to the parent's top-left corner (a form's are on the screen), in
+// pixels at 96 dots per inch.
 class TControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(uint Color READ Color WRITE SetColor)
@@ -18,7 +15,6 @@ class TControl : public QWidget {
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
     Q_PROPERTY(bool FontBold READ FontBold WRITE SetFontBold)
@@ -52,25 +48,22 @@ public:
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool Value) { setEnabled(Value); }
 
+    // The control's colour: its own, or its parent's while ParentColor holds.
     TColor Color() const;
     void SetColor(TColor Value);
     bool ParentColor() const { return FollowsParentColor; }
     void SetParentColor(bool Value);
 
     QString Name() const { return objectName(); }
-    void SetName(const QString &Value) { setObjectName(Value); }
-    int Tag() const { return TagValue; }
-    void SetTag(int Value) { TagValue = Value; }
     QString Hint() const { return HintText; }
     void SetHint(const QString &Value) { HintText = Value; }
     bool ShowHint() const { return HintShown; }
     void SetShowHint(bool Value) { HintShown = Value; }
     bool TabStop() const { return IsTabStop; }
     void SetTabStop(bool Value);
-    Qt::CursorShape Cursor() const { return cursor().shape(); }
-    void SetCursor(Qt::CursorShape Value) { setCursor(Value); }
 
-    // The font, by family name and character height in pixels.
+    // The font, by family name and character height in pixels; children
+    // inherit it.
     QString FontName() const { return font().family(); }
     void SetFontName(const QString &Value);
     int FontHeight() const { return font().pixelSize(); }
@@ -85,7 +78,7 @@ public:
     // True while the control is being read from a stored layout.
     bool Loading() const { return IsLoading; }
     // Ends the reading of a stored layout; the form calls it for each control.
-    void FinishLoading();
+    void FinishLoading() { IsLoading = false; }
 
     bool Focused() const;
     bool CanFocus() const;
@@ -99,27 +92,16 @@ public:
     // held stays down, as a caption drag would; returns when it is released.
     void DragMove();
 
-    // The event members by name, for binding a stored layout's handlers;
-    // nullptr for a name the control does not raise.
-    virtual TNotifyEvent *NotifyEventNamed(std::string_view Event);
-    virtual TMouseEvent *MouseEventNamed(std::string_view Event);
-
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
 
 protected:
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void MouseMove(TShiftState Shift, int X, int Y);
     // The platform's size-adjustment request.
     virtual void AdjustSize() {}
-    // Called once when the stored layout has been read.
-    virtual void Loaded() {}
     virtual void ColorChanged() { update(); }
 
     // The platform's own auto-size flag: switching it on asks for a size
@@ -130,13 +112,13 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
-    void mouseMoveEvent(QMouseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool event(QEvent *Event) override;
 
 private:
     void PropagateColorChange();
+    template <class TChange> void ChangeFont(TChange &&Change);
 
     unsigned Style = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TColor OwnColor = clWindow;
@@ -147,6 +129,5 @@ private:
     bool AutoSizeFlag = false;
     bool WindowCreated = false;
     bool ClickPressed = false;
-    int TagValue = 0;
     QString HintText;
 };

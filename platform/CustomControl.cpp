@@ -15,25 +15,8 @@ TCustomControl::TCustomControl(QWidget *Parent) : TControl(Parent) {
     });
 }
 
-void TCustomControl::Invalidate() {
-    // A hidden control keeps nothing on screen: its next paint starts afresh.
-    if (isVisible())
-        InvalidatedWithoutErase += rect();
-    update();
-}
-
-void TCustomControl::hideEvent(QHideEvent *Event) {
-    TControl::hideEvent(Event);
-    InvalidatedWithoutErase = QRegion();
-}
-
 void TCustomControl::paintEvent(QPaintEvent *Event) {
     QPainter Canvas(this);
-    // Whatever Qt asks to be drawn that was not invalidated by the control
-    // itself has no valid content yet: erase it first.
-    const QRegion Erase = Event->region() - InvalidatedWithoutErase;
-    InvalidatedWithoutErase = QRegion();
-    for (const QRect &Area : Erase)
-        Canvas.fillRect(Area, ColorToQColor(Color()));
+    Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
     RunGuarded([&] { Paint(Canvas); });
 }

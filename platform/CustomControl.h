@@ -1,21 +1,19 @@
 #pragma once
 #include "Control.h"
 
-#include <QtGui/QRegion>
-
 class QPainter;
 
-// A control that draws itself on its own canvas. Invalidate asks for a repaint
-// without erasing; the background is erased in the control's colour only when
-// the window system needs the area drawn afresh (first show, uncover, resize,
-// a change of colour).
+// A control that draws itself on its own canvas. Each paint starts from the
+// control's colour, so whatever the drawing leaves out (the frame round a
+// die's face) shows the background.
 class TCustomControl : public TControl {
     Q_OBJECT
 
 public:
     explicit TCustomControl(QWidget *Parent = nullptr);
 
-    void Invalidate();
+    // Asks for a repaint.
+    void Invalidate() { update(); }
 
 protected:
     virtual void Paint(QPainter &Canvas) = 0;
@@ -24,8 +22,4 @@ protected:
     virtual void FocusChanged(QWidget *NewFocused) { (void)NewFocused; }
 
     void paintEvent(QPaintEvent *Event) override;
-    void hideEvent(QHideEvent *Event) override;
-
-private:
-    QRegion InvalidatedWithoutErase;
 };

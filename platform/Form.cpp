@@ -1,10 +1,7 @@
 #include "Form.h"
 
-#include "Application.h"
-#include "Control.h"
-#include "ExceptionGuard.h"
-#include "FontChange.h"
 #include "LayoutReading.h"
+#include "MessageLoop.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -12,9 +9,19 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
-#include <stdexcept>
+#include <algorithm>
+
+namespace {
+// A panel's window: no frame, above ordinary windows, and never given the
+// keyboard, so that a tap on it leaves the keyboard with the program the
+// teacher presents with.
+constexpr Qt::WindowFlags PanelWindowHints =
+    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+} // namespace
 
 TForm::TForm() {
+    SetParentColor(false);
+    SetColor(clBtnFace);
     ApplyWindowFlags();
 }
 
@@ -25,58 +32,22 @@ void TForm::Create() {
     }
     for (auto *Control : findChildren<TControl *>())
         Control->FinishLoading();
-    BindHandlers();
-    UpdateShape();
+    if (ColorKeyed)
+        MakePanelWindows();
     if (OnCreate)
         OnCreate(this);
 }
 
-void TForm::BindHandlers() {
-    BindEvent(this, "OnCreate", &OnCreate, &TPublishedMethod::MakeNotify);
-    for (auto *Control : findChildren<TControl *>()) {
-        for (const QByteArray &Property : Control->dynamicPropertyNames()) {
-            if (!Property.startsWith("On"))
-                continue;
-            const std::string_view Event(Property.constData(), size_t(Property.size()));
-            if (auto *Notify = Control->NotifyEventNamed(Event))
-                BindEvent(Control, Property.constData(), Notify, &TPublishedMethod::MakeNotify);
-            else if (auto *Mouse = Control->MouseEventNamed(Event))
-                BindEvent(Control, Property.constData(), Mouse, &TPublishedMethod::MakeMouse);
-            else
-                throw std::runtime_error("Le contrôle " + Control->objectName().toStdString() +
-                                         " n'a pas d'événement " + Property.toStdString());
-        }
-    }
-}
-
-const TPublishedMethod &TForm::MethodNamed(const QString &Name) const {
-    const std::string Wanted = Name.toStdString();
-    for (const auto &Method : PublishedMethods())
-        if (Method.Name == Wanted)
-            return Method;
-    throw std::runtime_error("Méthode " + Wanted + " introuvable dans " +
-                             objectName().toStdString());
-}
-
-// Source's property Event names the handler, if any; Maker says which kind of
-// handler the event takes.
-template <class TEvent>
-void TForm::BindEvent(QObject *Source, const char *Event, TEvent *Target,
-                      std::function<TEvent(TForm &)> TPublishedMethod::*Maker) {
-    const QVariant Handler = Source->property(Event);
-    if (!Handler.isValid())
-        return;
-    const TPublishedMethod &Method = MethodNamed(Handler.toString());
-    if (!(Method.*Maker))
-        throw std::runtime_error(Handler.toString().toStdString() + " ne convient pas à " + Event);
-    *Target = (Method.*Maker)(*this);
+void TForm::SetTaskbarTitle(const QString &Title) {
+    TaskbarTitle = Title;
+    setWindowTitle(Title);
+    for (TControl *Panel : PanelWindows())
+        Panel->setWindowTitle(Title);
 }
 
 void TForm::SetCaption(const QString &Value) {
     CaptionText = Value;
-    // The main window carries the application's taskbar entry, which shows the
-    // application's title.
-    if (Application == nullptr || Application->MainForm() != this)
+    if (!IsMainForm())
         setWindowTitle(Value);
 }
 
@@ -111,51 +82,113 @@ void TForm::ApplyWindowFlags() {
         setWindowFlags(Flags);
 }
 
-void TForm::SetColor(TColor Value) {
-    BackgroundColor = Value;
-    update();
-}
-
 void TForm::SetTransparentColor(bool Value) {
     ColorKeyed = Value;
-    // A colour-keyed window draws nothing of its own: only its children are
-    // shown, so the full-screen surface costs neither paint time nor memory.
+    // The form itself is never drawn: only its panels are shown.
     setAttribute(Qt::WA_NoSystemBackground, Value);
     setAttribute(Qt::WA_OpaquePaintEvent, Value);
-    UpdateShape();
 }
 
-// The shape follows the children alone, whatever the key colour is.
-void TForm::SetTransparentColorValue(TColor Value) {
-    KeyColor = Value;
+QList<TControl *> TForm::PanelWindows() const {
+    QList<TControl *> Panels;
+    for (auto *Child : findChildren<TControl *>(Qt::FindDirectChildrenOnly))
+        if (Child->isWindow())
+            Panels << Child;
+    return Panels;
 }
 
-void TForm::SetFontName(const QString &Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setFamily(Value); });
+// The form covers the screen from its top-left corner (its create handler
+// puts it there), so a panel's place in the form is its place on the screen.
+void TForm::MakePanelWindows() {
+    for (auto *Panel : findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
+        const QRect Bounds = Panel->geometry();
+        const bool Hidden = Panel->isHidden();
+        Panel->setParent(this, Qt::Window | PanelWindowHints);
+        Panel->setAttribute(Qt::WA_ShowWithoutActivating);
+        Panel->setGeometry(Bounds);
+        Panel->setWindowTitle(TaskbarTitle);
+        if (Hidden)
+            Panel->hide();
+        Panel->installEventFilter(this);
+    }
+    QScreen *Screen = QGuiApplication::primaryScreen();
+    connect(Screen, &QScreen::geometryChanged, this, [this] { KeepPanelsOnScreen(); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *Primary) {
+        connect(Primary, &QScreen::geometryChanged, this, [this] { KeepPanelsOnScreen(); });
+        KeepPanelsOnScreen();
+    });
 }
 
-void TForm::SetFontHeight(int Value) {
-    ChangeFont(*this, [&](QFont &Font) { Font.setPixelSize(Value); });
+// The panel first shown carries the taskbar entry; every other panel is a
+// tool window owned by it, with no entry of its own.
+void TForm::ShowPanelWindows() {
+    const QList<TControl *> Panels = PanelWindows();
+    QList<TControl *> Shown;
+    for (TControl *Panel : Panels)
+        if (Panel->Visible())
+            Shown << Panel;
+    if (!TaskbarPanel && !Shown.isEmpty())
+        TaskbarPanel = Shown.front();
+    KeepPanelsOnScreen();
+    if (TaskbarPanel)
+        TaskbarPanel->show();
+    for (TControl *Panel : Panels) {
+        if (Panel == TaskbarPanel)
+            continue;
+        if (TaskbarPanel && Panel->windowType() != Qt::Tool) {
+            const QRect Bounds = Panel->geometry();
+            Panel->setWindowFlags(Qt::Tool | PanelWindowHints);
+            Panel->setGeometry(Bounds);
+            Panel->winId();
+            Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
+        }
+        Panel->setVisible(Shown.contains(Panel));
+    }
 }
 
-void TForm::SetClientWidth(int Value) {
-    resize(Value, height());
+QWindow *TForm::TaskbarWindow() const {
+    if (ColorKeyed)
+        return TaskbarPanel ? TaskbarPanel->windowHandle() : nullptr;
+    return windowHandle();
 }
 
-void TForm::SetClientHeight(int Value) {
-    resize(width(), Value);
+QPoint TForm::KeptOnScreen(QRect Panel, QRect Screen) {
+    const int Left =
+        std::max(Screen.left(), std::min(Panel.left(), Screen.right() + 1 - Panel.width()));
+    const int Top =
+        std::max(Screen.top(), std::min(Panel.top(), Screen.bottom() + 1 - Panel.height()));
+    return QPoint(Left, Top);
+}
+
+void TForm::KeepPanelsOnScreen() {
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    for (TControl *Panel : PanelWindows()) {
+        const QPoint Kept = KeptOnScreen(Panel->geometry(), Screen->geometry());
+        if (Kept != Panel->pos())
+            Panel->move(Kept);
+    }
 }
 
 void TForm::Show() {
+    if (ColorKeyed) {
+        EverShown = true;
+        ShowPanelWindows();
+        return;
+    }
     if (!EverShown) {
         EverShown = true;
         if (Border == bsSingle)
             setFixedSize(size());
-        TForm *Main = Application ? Application->MainForm() : nullptr;
-        if (Main && Main != this && parentWidget() != Main) {
-            // Transient for the main window, which carries the application's
-            // one taskbar entry: no entry of its own.
-            setParent(Main, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        QWindow *Owner = MainForm && MainForm != this ? MainForm->TaskbarWindow() : nullptr;
+        if (Owner) {
+            // Transient for the window that carries the application's one
+            // taskbar entry: no entry of its own. Qt tells the window system
+            // of a transient parent only for a dialog.
+            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            winId();
+            windowHandle()->setTransientParent(Owner);
         }
         if (Placement == poScreenCenter) {
             winId();
@@ -165,6 +198,20 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
+}
+
+void TForm::Hide() {
+    for (TControl *Panel : PanelWindows())
+        Panel->hide();
+    hide();
+}
+
+void TForm::Close() {
+    CentringAwaitsFrame = false;
+    if (IsMainForm())
+        PostQuitMessage();
+    else
+        Hide();
 }
 
 QPoint TForm::CentredOrigin(QSize Screen, QSize Outer) {
@@ -187,7 +234,7 @@ void TForm::PlaceAtScreenCentre() {
 }
 
 bool TForm::event(QEvent *Event) {
-    const bool Handled = QWidget::event(Event);
+    const bool Handled = TControl::event(Event);
     if (CentringAwaitsFrame && windowHandle() && !windowHandle()->frameMargins().isNull()) {
         switch (Event->type()) {
         case QEvent::Move:
@@ -203,65 +250,27 @@ bool TForm::event(QEvent *Event) {
     return Handled;
 }
 
+// The window stays; the next Show brings it back at once.
 void TForm::closeEvent(QCloseEvent *Event) {
-    CentringAwaitsFrame = false;
-    // Closing the main window ends the program; any other window only hides,
-    // keeping its window so that the next Show brings it back at once.
-    if (Application && Application->MainForm() == this) {
-        Application->Terminate();
-        Event->accept();
-        return;
-    }
     Event->ignore();
-    hide();
+    Close();
 }
 
 void TForm::paintEvent(QPaintEvent *Event) {
     if (ColorKeyed)
         return;
     QPainter Canvas(this);
-    Canvas.fillRect(Event->rect(), ColorToQColor(BackgroundColor));
+    Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
 }
 
-void TForm::childEvent(QChildEvent *Event) {
-    QWidget::childEvent(Event);
-    if (Event->added() && Event->child()->isWidgetType())
-        Event->child()->installEventFilter(this);
-    else if (Event->removed())
-        UpdateShape();
-}
-
+// A close request to a panel's window (from the taskbar entry, say) is one
+// to the form.
 bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
-    if (Watched->parent() == this) {
-        switch (Event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            UpdateShape();
-            break;
-        default:
-            break;
-        }
+    if (Event->type() == QEvent::Close && Watched->parent() == this && Watched->isWidgetType() &&
+        static_cast<QWidget *>(Watched)->isWindow()) {
+        Event->ignore();
+        Close();
+        return true;
     }
-    return QWidget::eventFilter(Watched, Event);
-}
-
-// The window shows only what is not in its transparent colour: its children.
-// On X11 that is a window shape; input outside it reaches the window beneath.
-void TForm::UpdateShape() {
-    if (!ColorKeyed) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
-    QRegion Shown;
-    for (auto *Child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!Child->isWindow() && Child->isVisibleTo(this))
-            Shown += Child->geometry();
-    // An empty mask would mean no mask at all: the whole window.
-    if (Shown.isEmpty())
-        Shown = QRegion(0, 0, 1, 1);
-    if (Shown != mask())
-        setMask(Shown);
+    return TControl::eventFilter(Watched, Event);
 }

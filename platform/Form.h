@@ -1,26 +1,28 @@
 #pragma once
-#include "Color.h"
-#include "NotifyEvent.h"
-#include "PublishedMethod.h"
+#include "Control.h"
 
-#include <QtWidgets/QWidget>
+class QWindow;
 
 // A top-level window read from a stored layout (a Designer form compiled by
-// uic). Its controls are the members the layout creates; the handlers its
-// controls name are bound through PublishedMethods when the layout is read.
-class TForm : public QWidget {
+// uic). Its controls are the members the layout creates; the derived window
+// binds their handlers in code as it reads the layout.
+//
+// A colour-keyed form (TransparentColor) shows nothing but its controls: the
+// form itself is never mapped and each of its direct children (its panels)
+// is a small top-level window of its own, at the child's place on the screen,
+// frameless, above ordinary windows and never taking the keyboard. So nothing
+// of the program covers the rest of the screen, and no window system has to
+// pass input through a transparent surface.
+class TForm : public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
-    Q_PROPERTY(uint Color READ Color WRITE SetColor)
     Q_PROPERTY(bool TransparentColor READ TransparentColor WRITE SetTransparentColor)
     Q_PROPERTY(uint TransparentColorValue READ TransparentColorValue WRITE SetTransparentColorValue)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
-    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
     enum TBorderStyle { bsNone, bsSingle, bsSizeable };
@@ -32,9 +34,17 @@ public:
 
     TForm();
 
-    // Reads the stored layout, binds the handlers it names and runs OnCreate.
-    // Called by TApplication::CreateForm once the form's reference is set.
+    // Reads the stored layout with its handlers and runs OnCreate. Called by
+    // TApplication::CreateForm once the form's reference is set.
     void Create();
+
+    // The application's main window (the first created) carries its taskbar
+    // entry and ends the program when it is closed; the application says
+    // which window it is before the layout is read.
+    void SetMainForm(TForm *Main) { MainForm = Main; }
+    bool IsMainForm() const { return MainForm == this; }
+    // The taskbar entry shows the application's title, not the caption.
+    void SetTaskbarTitle(const QString &Title);
 
     QString Caption() const { return CaptionText; }
     void SetCaption(const QString &Value);
@@ -44,71 +54,62 @@ public:
     void SetFormStyle(TFormStyle Value);
     TPosition Position() const { return Placement; }
     void SetPosition(TPosition Value) { Placement = Value; }
-    TColor Color() const { return BackgroundColor; }
-    void SetColor(TColor Value);
     bool TransparentColor() const { return ColorKeyed; }
     void SetTransparentColor(bool Value);
     TColor TransparentColorValue() const { return KeyColor; }
-    void SetTransparentColorValue(TColor Value);
+    void SetTransparentColorValue(TColor Value) { KeyColor = Value; }
     int ClientWidth() const { return width(); }
-    void SetClientWidth(int Value);
+    void SetClientWidth(int Value) { resize(Value, height()); }
     int ClientHeight() const { return height(); }
-    void SetClientHeight(int Value);
-
-    // The window's font, inherited by its controls: family and character
-    // height in pixels.
-    QString FontName() const { return font().family(); }
-    void SetFontName(const QString &Value);
-    int FontHeight() const { return font().pixelSize(); }
-    void SetFontHeight(int Value);
-
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetLeft(int Value) { move(Value, y()); }
-    void SetTop(int Value) { move(x(), Value); }
-    void SetWidth(int Value) { resize(Value, height()); }
-    void SetHeight(int Value) { resize(width(), Value); }
-    bool Visible() const { return isVisible(); }
+    void SetClientHeight(int Value) { resize(width(), Value); }
 
     // Makes the window visible and brings it to the front as the active window.
     // A window placed at the screen's centre is placed so on its first showing
-    // only; later showings keep where it was last left.
+    // only; later showings keep where it was last left. A colour-keyed form
+    // shows its panels instead, without taking the keyboard.
     void Show();
+    // Hides the window, or a colour-keyed form's panels.
+    void Hide();
+    // A close request: the main window ends the program, any other only hides.
+    void Close();
+
+    // The window that carries the taskbar entry: the form's own, or for a
+    // colour-keyed form the window of the panel first shown. Null until shown.
+    QWindow *TaskbarWindow() const;
+    // The panels of a colour-keyed form, each shown as a window of its own.
+    QList<TControl *> PanelWindows() const;
+    // Where a panel of that place goes to lie wholly on Screen: as near as it
+    // can to where it is; unmoved when it already does.
+    static QPoint KeptOnScreen(QRect Panel, QRect Screen);
     // Where a window of outer size Outer goes to be centred on a screen of size
     // Screen: never above or left of the screen's corner.
     static QPoint CentredOrigin(QSize Screen, QSize Outer);
-    void Hide() { hide(); }
 
     TNotifyEvent OnCreate;
 
 protected:
-    // Builds the controls (uic's setupUi).
+    // Builds the controls (uic's setupUi) and binds their handlers.
     virtual void ReadLayout() = 0;
-    virtual const TPublishedMethods &PublishedMethods() const = 0;
 
     bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
-    void childEvent(QChildEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void BindHandlers();
-    template <class TEvent>
-    void BindEvent(QObject *Source, const char *Event, TEvent *Target,
-                   std::function<TEvent(TForm &)> TPublishedMethod::*Maker);
-    const TPublishedMethod &MethodNamed(const QString &Name) const;
     void ApplyWindowFlags();
     void PlaceAtScreenCentre();
-    void UpdateShape();
+    void MakePanelWindows();
+    void ShowPanelWindows();
+    void KeepPanelsOnScreen();
 
+    TForm *MainForm = nullptr;
+    QString TaskbarTitle;
+    TControl *TaskbarPanel = nullptr;
     QString CaptionText;
     TBorderStyle Border = bsSizeable;
     TFormStyle Style = fsNormal;
     TPosition Placement = poDesigned;
-    TColor BackgroundColor = 0x8000000F;
     TColor KeyColor = 0;
     bool ColorKeyed = false;
     bool EverShown = false;

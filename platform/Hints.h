@@ -4,3 +4,7 @@
 inline constexpr int HintPauseMilliseconds = 500;
 // ...and hidden again after this long.
 inline constexpr int HintHideMilliseconds = 2500;
+
+// The application-wide switch of hints: on from the start, off at shutdown.
+bool HintsEnabled();
+void SetHintsEnabled(bool Value);

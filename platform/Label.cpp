@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "FontSubstitutes.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetrics>
@@ -28,7 +30,8 @@ QStringList TLabel::Lines() const {
 }
 
 int TLabel::LineHeight() const {
-    return QFontMetrics(font()).height();
+    const int Designed = DesignedLineHeight(font());
+    return Designed != 0 ? Designed : QFontMetrics(font()).height();
 }
 
 QSize TLabel::TextSize() const {

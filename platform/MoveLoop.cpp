@@ -65,8 +65,3 @@ void RunMoveLoop(QWidget *Control, QPoint Pressed) {
     Loop.exec();
     qApp->removeEventFilter(&Tracker);
 }
-
-void ReleaseCapture() {
-    if (QWidget *Grabber = QWidget::mouseGrabber())
-        Grabber->releaseMouse();
-}

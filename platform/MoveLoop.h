@@ -9,6 +9,3 @@ class QPoint;
 // Pressed is where the button went down, in screen coordinates: the pointer may
 // have moved on by the time the loop starts.
 void RunMoveLoop(QWidget *Control, QPoint Pressed);
-
-// Gives up the mouse capture that a press gave to a control.
-void ReleaseCapture();

@@ -18,7 +18,6 @@ void TShape::SetBrushColor(TColor Value) {
 
 void TShape::SetBrushClear(bool Value) {
     Hollow = Value;
-    // A hollow shape lets the mouse reach what lies under its inside too.
     update();
 }
 

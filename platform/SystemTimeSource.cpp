@@ -1,15 +1,16 @@
 #include "SystemTimeSource.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimerEvent>
 
 #include <chrono>
-#include <ctime>
 
 std::uint64_t TSystemTimeSource::Milliseconds() const {
-    // CLOCK_MONOTONIC counts from boot on Linux, as a tick count should.
-    timespec Now{};
-    clock_gettime(CLOCK_MONOTONIC, &Now);
-    return std::uint64_t(Now.tv_sec) * 1000u + std::uint64_t(Now.tv_nsec) / 1000000u;
+    // Qt's monotonic clock counts from the system's start (on Linux and on
+    // Windows alike), as a tick count should.
+    QElapsedTimer Now;
+    Now.start();
+    return std::uint64_t(Now.msecsSinceReference());
 }
 
 TTimeSource::TTimerId TSystemTimeSource::Schedule(std::uint32_t Delay,

@@ -129,7 +129,7 @@ private slots:
         FormPropos->move(40, 60);
         FormPropos->close();
         QVERIFY(!FormPropos->isVisible());
-        QVERIFY(fmDe->isVisible());
+        QVERIFY(fmDe->Panel1->isVisible());
         QVERIFY(!Application->Terminated());
         // Shown again, it comes back where it was left, not centred.
         fmDe->imHelpClick(fmDe->imHelp);
@@ -147,27 +147,30 @@ private slots:
         QTest::addColumn<bool>("Underline");
         QTest::addColumn<TColor>("TextColour");
         QTest::addColumn<int>("Cursor");
+        // Lines of 19 pixels for 16-pixel bold Arial, 16 for 13-pixel Arial and
+        // 13 for the window's font.
+        QTest::addColumn<int>("Height");
         const int Arrow = Qt::ArrowCursor;
         const QString Rights =
             QStringLiteral("GPL - © ") + QString::fromUtf8(Version::RightsHolder);
         QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "'Vexo - Dé'" << 16 << true
-                                << false << clWindowText << Arrow;
+                                << false << clWindowText << Arrow << 19;
         QTest::newRow("Label2") << "Label2" << QPoint(16, 56)
                                 << "Version 1.0 - Avril 2005\r\n\r\n" + Rights +
                                        "\r\nTéléchargement :"
-                                << 13 << false << false << clWindowText << Arrow;
+                                << 13 << false << false << clWindowText << Arrow << 64;
         QTest::newRow("Label3") << "Label3" << QPoint(120, 104)
                                 << QString::fromUtf8(Version::MakerAddress) << 13 << false << true
-                                << clNavy << int(Qt::PointingHandCursor);
+                                << clNavy << int(Qt::PointingHandCursor) << 16;
         QTest::newRow("Label4") << "Label4" << QPoint(72, 152)
                                 << "Pour jouer avec un seul dé\r\n(Mode par défaut)." << 11 << false
-                                << false << clWindowText << Arrow;
+                                << false << clWindowText << Arrow << 26;
         QTest::newRow("Label5") << "Label5" << QPoint(72, 188)
                                 << "Pour jouer avec 2 dés\r\nen un seul lancer." << 11 << false
-                                << false << clWindowText << Arrow;
+                                << false << clWindowText << Arrow << 26;
         QTest::newRow("Label6") << "Label6" << QPoint(72, 224)
                                 << "Pour jouer avec 2 dés séparés\r\n(un de chaque côté du Vexo)."
-                                << 11 << false << false << clWindowText << Arrow;
+                                << 11 << false << false << clWindowText << Arrow << 26;
     }
     void LabelsStandWhereTheLayoutPutsThem() {
         QFETCH(QString, Name);
@@ -178,6 +181,7 @@ private slots:
         QFETCH(bool, Underline);
         QFETCH(TColor, TextColour);
         QFETCH(int, Cursor);
+        QFETCH(int, Height);
         // Labels measure their text as they are shown.
         FormPropos->Show();
         QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
@@ -192,15 +196,48 @@ private slots:
         QCOMPARE(Label->FontColor(), TextColour);
         QCOMPARE(int(Label->cursor().shape()), Cursor);
         QVERIFY(!Label->ShowHint());
-        // The box is the text's: widest line by the number of lines, which break
-        // only at the line breaks.
+        // The box is the text's: as wide as its widest line, lines breaking only
+        // at the line breaks.
         const QFontMetrics Metrics(Label->font());
-        const QStringList Lines = Text.split(QStringLiteral("\r\n"));
         int Widest = 0;
-        for (const QString &Line : Lines)
+        for (const QString &Line : Text.split(QStringLiteral("\r\n")))
             Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
-        QCOMPARE(Label->size(), QSize(Widest, int(Lines.size()) * Metrics.height()));
+        QCOMPARE(Label->size(), QSize(Widest, Height));
         QCOMPARE(Label->Color(), clWhite);
+    }
+
+    // The address stands on the fourth line of Label2, after "Téléchargement :":
+    // the foot of its first letter and the foot of that line's "T" on one row.
+    void LinkStandsOnTheLineItBelongsTo() {
+        FormPropos->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
+        const auto Hide = qScopeGuard([] { FormPropos->close(); });
+        const QImage Shown = FormPropos->grab().toImage();
+        const TLabel *Link = LabelNamed(QStringLiteral("Label3"));
+        QCOMPARE(Link->pos(), QPoint(120, 104));
+        QCOMPARE(LabelNamed(QStringLiteral("Label2"))->geometry().bottom(), 56 + 64 - 1);
+        // The underline runs the whole width of the address: the letters' foot
+        // is the lowest row above it with ink in the first letter's columns.
+        const auto Underline = [&](int Y) {
+            for (int X = Link->x(); X < Link->x() + Link->width(); ++X)
+                if (qGray(Shown.pixel(X, Y)) > 160)
+                    return false;
+            return true;
+        };
+        const auto Foot = [&](int Left, bool SkipUnderline) {
+            int Lowest = -1;
+            for (int Y = 104; Y < 104 + 16; ++Y) {
+                if (SkipUnderline && Underline(Y))
+                    continue;
+                for (int X = Left; X < Left + 5; ++X)
+                    if (qGray(Shown.pixel(X, Y)) < 128)
+                        Lowest = Y;
+            }
+            return Lowest;
+        };
+        const int TFoot = Foot(16, false);
+        QVERIFY(TFoot > 104);
+        QCOMPARE(Foot(120, true), TFoot);
     }
 
     void LinkAsksTheDesktopOncePerClick() {

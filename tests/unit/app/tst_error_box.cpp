@@ -1,7 +1,7 @@
 // An error escaping a handler: one modal box captioned with the program's
 // title, the message with its full stop, and the program carries on.
+#include "ManualTimeSource.h"
 #include "ProgramFixture.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
@@ -42,7 +42,7 @@ class TestErrorBox : public QObject {
 private slots:
     void initTestCase() {
         fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe));
+        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
     }
 
     void MessageGetsAFullStopAfterALetterOrDigit_data() {

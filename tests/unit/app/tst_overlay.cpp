@@ -1,11 +1,14 @@
 // The overlay window as a teacher meets it: its layout after start-up, what a
 // tap on each die does in each play mode, and what the mode pictures change.
+#include "ManualTimeSource.h"
 #include "ProgramFixture.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qplatformscreen.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace {
 QWidget *Control(const char *Name) {
@@ -27,7 +30,7 @@ class TestOverlay : public QObject {
 private slots:
     void initTestCase() {
         fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe));
+        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
     }
     void init() {
         Time = std::make_unique<TManualTimeSource>();
@@ -41,20 +44,35 @@ private slots:
         Time.reset();
     }
 
-    void WindowCoversThePrimaryScreen() {
-        const QRect Screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(fmDe->geometry(), Screen);
+    // Nothing of the program covers the screen: each panel is a small window
+    // of its own, above ordinary windows and never taking the keyboard.
+    void EachPanelIsAWindowOfItsOwn() {
         QCOMPARE(fmDe->Caption(), QString::fromUtf8("Vexo - Dé"));
         QCOMPARE(fmDe->BorderStyle(), TForm::bsNone);
         QCOMPARE(fmDe->FormStyle(), TForm::fsStayOnTop);
-        QVERIFY(fmDe->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(fmDe->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(fmDe->TransparentColor());
         QCOMPARE(fmDe->TransparentColorValue(), TColor(8404992));
-        // The surface outside the panels is never painted: no cost in the
-        // screen's area.
-        QVERIFY(fmDe->testAttribute(Qt::WA_NoSystemBackground));
-        QVERIFY(fmDe->testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(!fmDe->isVisible());
+        const QSize Screen = QGuiApplication::primaryScreen()->geometry().size();
+        for (QWidget *Window : QApplication::topLevelWidgets())
+            if (Window->isVisible())
+                QVERIFY2(Window->width() < Screen.width() && Window->height() < Screen.height(),
+                         qPrintable(Window->objectName()));
+        for (TPanel *Panel : {fmDe->Panel1, fmDe->Panel2}) {
+            QVERIFY(Panel->isWindow());
+            const Qt::WindowFlags Flags = Panel->windowFlags();
+            QVERIFY(Flags & Qt::FramelessWindowHint);
+            QVERIFY(Flags & Qt::WindowStaysOnTopHint);
+            QVERIFY(Flags & Qt::WindowDoesNotAcceptFocus);
+            QVERIFY(Panel->testAttribute(Qt::WA_ShowWithoutActivating));
+            QCOMPARE(Panel->windowTitle(), QString::fromUtf8("Vexo - Dés"));
+        }
+        // Panel1 carries the taskbar entry; Panel2 belongs to it.
+        QCOMPARE(fmDe->TaskbarWindow(), fmDe->Panel1->windowHandle());
+        QCOMPARE(fmDe->Panel1->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+        QCOMPARE(fmDe->Panel2->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(fmDe->Panel2->windowHandle()->transientParent(), fmDe->Panel1->windowHandle());
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(Screen.width() - 165, 3, 165, 95));
     }
 
     void ControlsStandWhereTheLayoutPutsThem_data() {
@@ -134,17 +152,67 @@ private slots:
                 QVERIFY(Panel.pixel(X, Y) != Key);
     }
 
-    void ShapeFollowsTheVisiblePanels() {
-        QCOMPARE(fmDe->mask(), QRegion(fmDe->Panel1->geometry()));
+    void PanelWindowsFollowTheMode() {
+        QVERIFY(fmDe->Panel1->isVisible());
+        QVERIFY(!fmDe->Panel2->isVisible());
         fmDe->im2dsClick(fmDe->im2ds);
-        QCOMPARE(fmDe->mask(),
-                 QRegion(fmDe->Panel1->geometry()) + QRegion(fmDe->Panel2->geometry()));
+        QVERIFY(fmDe->Panel2->isVisible());
+        QCOMPARE(fmDe->Panel2->windowHandle()->geometry(), QRect(3, 3, 72, 95));
         fmDe->Panel1->move(200, 300);
-        QCOMPARE(fmDe->mask(), QRegion(QRect(200, 300, 165, 95)) + QRegion(3, 3, 72, 95));
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(200, 300, 165, 95));
         fmDe->im1dClick(fmDe->im1d);
-        QCOMPARE(fmDe->mask(), QRegion(QRect(200, 300, 165, 95)));
+        QVERIFY(!fmDe->Panel2->isVisible());
+        QVERIFY(fmDe->Panel1->isVisible());
         fmDe->Panel1->SetLeft(QGuiApplication::primaryScreen()->geometry().width() - 165);
         fmDe->Panel1->SetTop(3);
+    }
+
+    // A projector that lowers the resolution must not strand a panel off the
+    // screen; the screen growing moves nothing.
+    void PanelsStayWhollyOnTheScreen_data() {
+        QTest::addColumn<QRect>("Panel");
+        QTest::addColumn<QRect>("Screen");
+        QTest::addColumn<QPoint>("Kept");
+        const QRect Small(0, 0, 1024, 768);
+        QTest::newRow("right edge, narrower screen")
+            << QRect(1115, 3, 165, 95) << Small << QPoint(859, 3);
+        QTest::newRow("bottom right corner")
+            << QRect(1200, 760, 165, 95) << Small << QPoint(859, 673);
+        QTest::newRow("already on it") << QRect(400, 300, 165, 95) << Small << QPoint(400, 300);
+        QTest::newRow("dragged past the left edge")
+            << QRect(-40, -10, 72, 95) << Small << QPoint(0, 0);
+        QTest::newRow("screen grows")
+            << QRect(1115, 3, 165, 95) << QRect(0, 0, 1920, 1080) << QPoint(1115, 3);
+        QTest::newRow("screen not at the origin")
+            << QRect(0, 0, 165, 95) << QRect(100, 50, 1024, 768) << QPoint(100, 50);
+        QTest::newRow("panel larger than the screen")
+            << QRect(30, 30, 400, 300) << QRect(0, 0, 320, 240) << QPoint(0, 0);
+    }
+    void PanelsStayWhollyOnTheScreen() {
+        QFETCH(QRect, Panel);
+        QFETCH(QRect, Screen);
+        QFETCH(QPoint, Kept);
+        QCOMPARE(TForm::KeptOnScreen(Panel, Screen), Kept);
+    }
+
+    void ScreenShrinkingBringsThePanelsBack() {
+        QScreen *Screen = QGuiApplication::primaryScreen();
+        const QRect Before = Screen->geometry();
+        fmDe->im2dsClick(fmDe->im2ds);
+        fmDe->Panel2->move(Before.width() - 100, Before.height() - 50);
+        const auto Restore = qScopeGuard([&] {
+            QWindowSystemInterface::handleScreenGeometryChange(Screen, Before, Before);
+            QCoreApplication::processEvents();
+            fmDe->Panel1->SetLeft(Before.width() - 165);
+            fmDe->im1dClick(fmDe->im1d);
+        });
+        const QRect Smaller(0, 0, Before.width() - 256, Before.height() - 32);
+        QWindowSystemInterface::handleScreenGeometryChange(Screen, Smaller, Smaller);
+        QCoreApplication::processEvents();
+        QCOMPARE(Screen->geometry(), Smaller);
+        QCOMPARE(fmDe->Panel1->geometry(), QRect(Smaller.width() - 165, 3, 165, 95));
+        QCOMPARE(fmDe->Panel2->geometry(),
+                 QRect(Smaller.width() - 72, Smaller.height() - 95, 72, 95));
     }
 
     void TapTogglesDiceByMode_data() {

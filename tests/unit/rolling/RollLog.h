@@ -1,6 +1,6 @@
 #pragma once
+#include "ManualTimeSource.h"
 #include "dice/RXDice.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtCore/QStringList>
 

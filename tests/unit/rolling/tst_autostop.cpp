@@ -2,8 +2,8 @@
 // system tick count, which wraps after about 49.7 days of uptime.
 #include "RollLog.h"
 
+#include "ManualTimeSource.h"
 #include "dice/RXDice.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtTest/QtTest>
 

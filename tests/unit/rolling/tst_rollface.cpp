@@ -1,7 +1,7 @@
 // The faces a rolling die draws, over a long replayable run: never the face
 // already showing, each of the five others equally likely.
+#include "ManualTimeSource.h"
 #include "dice/RXDice.h"
-#include "platform/ManualTimeSource.h"
 #include "platform/Random.h"
 
 #include <QtTest/QtTest>

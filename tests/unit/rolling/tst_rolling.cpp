@@ -2,8 +2,8 @@
 // early destruction leave behind. The clock moves only when the test says so.
 #include "RollLog.h"
 
+#include "ManualTimeSource.h"
 #include "dice/RXDice.h"
-#include "platform/ManualTimeSource.h"
 
 #include <QtTest/QtTest>
 

@@ -1,6 +1,6 @@
 // The periodic timer on a clock that moves only when the test says so: when it
 // calls, how often, and what survives a handler that throws or frees it.
-#include "platform/ManualTimeSource.h"
+#include "ManualTimeSource.h"
 #include "platform/RxTimer.h"
 
 #include <QtTest/QtTest>

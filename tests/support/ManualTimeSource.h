@@ -1,5 +1,5 @@
 #pragma once
-#include "TimeSource.h"
+#include "platform/TimeSource.h"
 
 #include <map>
 #include <utility>
