@@ -12,9 +12,11 @@ set(CMAKE_RC_COMPILER ${VEXO_MINGW_TRIPLET}-windres)
 set(CMAKE_AR ${VEXO_MINGW_TRIPLET}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB ${VEXO_MINGW_TRIPLET}-gcc-ranlib-posix CACHE FILEPATH "")
 
-set(CMAKE_FIND_ROOT_PATH /usr/${VEXO_MINGW_TRIPLET})
+# The toolchain's own headers and libraries; a cross-built Qt's prefix is
+# added with -DCMAKE_FIND_ROOT_PATH.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${VEXO_MINGW_TRIPLET})
 # Programs (moc, uic, rcc) come from the host; headers, libraries and CMake
-# packages only from the target's side, plus what CMAKE_PREFIX_PATH adds.
+# packages only from the target's side.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

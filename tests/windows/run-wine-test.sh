@@ -27,6 +27,15 @@ if ! exe=$("$top/scripts/windows-build" --build-dir "$work/build" 2>"$work/windo
     exit 1
 fi
 
+# What wine's X windows cannot tell (owners, extended styles, the foreground
+# window) a small Win32 program reads from inside.
+probe="$work/win32-probe.exe"
+if ! x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -o "$probe" \
+    "$top/tests/windows/win32-probe.c"; then
+    echo "FAIL: win32-probe.exe does not build"
+    exit 1
+fi
+
 # A prefix of the test's own, made once: its first start takes a quarter of a
 # minute. No Mono or Gecko: a Qt program needs neither, and wine would offer
 # to download them.
@@ -38,7 +47,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 cd "$work" || exit 1
-VEXO_WINDOWS_EXE="$exe" "$test_program"
+VEXO_WINDOWS_EXE="$exe" VEXO_WIN32_PROBE="$probe" "$test_program"
 status=$?
 # wine's server outlives the program by a few seconds; the next run must not
 # meet the one of this run.

@@ -19,18 +19,34 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtTest/QTest>
 
 #include <memory>
 
 namespace {
 const QSize ScreenSize(1280, 800);
+const QString MainTitle = QString::fromUtf8("Vexo - Dés");
 const QString AboutTitle = QStringLiteral("A propos...");
 constexpr quint16 French = 0x040C; // LANG_FRENCH, SUBLANG_FRENCH
 
 QPoint Panel1Start() {
     return {ScreenSize.width() - Layout::Panel1Size.width(), 3};
 }
+
+// A top-level window as Windows keeps it, read by win32-probe.exe.
+struct TWin32Window {
+    bool Visible = false;
+    bool Topmost = false;
+    bool Owned = false;
+    bool ToolWindow = false;
+    bool AppWindow = false;
+    bool Foreground = false;
+    QRect Bounds;
+    QString Title;
+    // The shell's rule for a taskbar button.
+    bool OnTaskbar() const { return Visible && (AppWindow || (!Owned && !ToolWindow)); }
+};
 
 // The screen as the test saw it at a step, kept beside the test's output.
 void Keep(const QImage &Screen, const char *Name) {
@@ -61,6 +77,51 @@ class TestWindows : public QObject {
                 return false;
         }
         return true;
+    }
+
+    // Every titled top-level window of wine's session, the program's and any
+    // other; wine's X windows do not show owners or extended styles.
+    QList<TWin32Window> Win32Windows() const {
+        QProcess Probe;
+        Probe.setProcessEnvironment(Session->Environment());
+        Probe.start(QStringLiteral("wine"), {qEnvironmentVariable("VEXO_WIN32_PROBE")});
+        if (!Probe.waitForFinished(StartDeadlineMs) || Probe.exitCode() != 0) {
+            qWarning() << "win32-probe.exe fails:" << Probe.errorString()
+                       << Probe.readAllStandardError();
+            return {};
+        }
+        QList<TWin32Window> Windows;
+        // The C runtime's text mode ends each line with CR LF.
+        for (const QByteArray &Read : Probe.readAllStandardOutput().split('\n')) {
+            const QByteArray Line = Read.trimmed();
+            const QList<QByteArray> Fields = Line.split(' ');
+            if (Fields.size() < 13)
+                continue;
+            TWin32Window Window;
+            Window.Visible = Fields[0] == "1";
+            Window.Topmost = Fields[1] == "1";
+            Window.Owned = Fields[2] == "1";
+            Window.ToolWindow = Fields[3] == "1";
+            Window.AppWindow = Fields[4] == "1";
+            Window.Foreground = Fields[7] == "1";
+            Window.Bounds =
+                QRect(Fields[8].toInt(), Fields[9].toInt(), Fields[10].toInt(), Fields[11].toInt());
+            // The title, which may hold spaces, is the rest of the line.
+            qsizetype TitleStart = 0;
+            for (int Field = 0; Field < 12; ++Field)
+                TitleStart = Line.indexOf(' ', TitleStart) + 1;
+            Window.Title = QString::fromUtf8(Line.mid(TitleStart));
+            Windows.append(Window);
+        }
+        return Windows;
+    }
+
+    QList<TWin32Window> VisibleProgramWindows() const {
+        QList<TWin32Window> Shown;
+        for (const TWin32Window &Window : Win32Windows())
+            if (Window.Visible && Window.Title == MainTitle)
+                Shown.append(Window);
+        return Shown;
     }
 
     // wine's process is not always the one that owns its windows (_NET_WM_PID
@@ -167,6 +228,20 @@ private slots:
         QCOMPARE(Covered, 0);
     }
 
+    // One window shows: Panel1's, above every other window (HWND_TOPMOST),
+    // with the program's one taskbar button, and not brought to the
+    // foreground by being shown.
+    void Panel1IsTheOneTopmostWindowWithTheTaskbarButton() {
+        const QList<TWin32Window> Shown = VisibleProgramWindows();
+        QCOMPARE(Shown.size(), 1);
+        const TWin32Window &Panel1 = Shown.front();
+        QCOMPARE(Panel1.Bounds, QRect(Panel1Start(), Layout::Panel1Size));
+        QVERIFY(Panel1.Topmost);
+        QVERIFY2(Panel1.OnTaskbar(),
+                 Panel1.Owned ? "Panel1's window has an owner" : "a tool window");
+        QVERIFY(!Panel1.Foreground);
+    }
+
     void TapRollsTheDieAndASecondTapStopsIt() {
         const QPoint Die = Panel1Start() + Layout::LoneDie;
         const QPoint DieCentre = Die + QPoint(33, 33);
@@ -196,6 +271,9 @@ private slots:
         QVERIFY2(WaitFor([&] { return StaysStill(Die, 300); }), "the die does not stop");
         QVERIFY(StaysStill(Die, 1000));
         QVERIFY(FaceShown(Screen(), Die) != 0);
+        // The taps left the foreground window where it was.
+        for (const TWin32Window &Window : VisibleProgramWindows())
+            QVERIFY(!Window.Foreground);
     }
 
     void HelpPictureOpensTheAboutWindow() {
