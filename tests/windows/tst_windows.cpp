@@ -1,10 +1,11 @@
-// vexo-des.exe, the Windows build: the icon and version block that Explorer
-// shows, read from the .exe itself; then the program run under wine on a
-// private X server with openbox and watched as a user of a Windows board
-// would: it starts with
-// Panel1 at the top right and nothing else over the desktop, a tap rolls the
-// die and a second one stops it, the help picture opens the about window, and
-// the close picture ends the program with exit code 0.
+// vexo-des.exe, the Windows build: the icon and the version block that
+// Explorer shows, read from the .exe itself; then the program run under wine
+// on a private X server with openbox and watched as a user of a Windows board
+// would. It starts with Panel1 at the top right, the one topmost window with
+// the taskbar button, and nothing else over the desktop; a tap rolls the die
+// and a second one stops it, neither taking the foreground; the help picture
+// opens the about window, whose link goes to the desktop's handler of web
+// addresses; the close picture ends the program with exit code 0.
 //
 // One run of the program goes through the steps in order, as one lesson
 // would: starting wine is the slow part.
@@ -20,14 +21,13 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QUrl>
 #include <QtTest/QTest>
 
 #include <memory>
 
 namespace {
 const QSize ScreenSize(1280, 800);
-const QString MainTitle = QString::fromUtf8("Vexo - Dés");
-const QString AboutTitle = QStringLiteral("A propos...");
 constexpr quint16 French = 0x040C; // LANG_FRENCH, SUBLANG_FRENCH
 
 QPoint Panel1Start() {
@@ -62,6 +62,8 @@ class TestWindows : public QObject {
     std::unique_ptr<TProgram> Vexo;
 
     QImage Screen() const { return Session->Screenshot(); }
+
+    static QString OpenedFile() { return QDir::current().filePath(QStringLiteral("opened.txt")); }
 
     QImage DieArea(QPoint DieTopLeft) const {
         return Screen().copy(QRect(DieTopLeft, Layout::DieSize));
@@ -119,7 +121,7 @@ class TestWindows : public QObject {
     QList<TWin32Window> VisibleProgramWindows() const {
         QList<TWin32Window> Shown;
         for (const TWin32Window &Window : Win32Windows())
-            if (Window.Visible && Window.Title == MainTitle)
+            if (Window.Visible && Window.Title == ProgramTitle)
                 Shown.append(Window);
         return Shown;
     }
@@ -145,6 +147,14 @@ private slots:
         } catch (const std::exception &Error) {
             QFAIL(Error.what());
         }
+        // Found first on the path of wine and of what it starts.
+        const QString Handler = QDir::current().filePath(QStringLiteral("xdg-open"));
+        QFile Script(Handler);
+        QVERIFY(Script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + OpenedFile().toUtf8() + "'\n");
+        Script.close();
+        Script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QDir::currentPath().toUtf8() + ':' + qgetenv("PATH"));
         Session = std::make_unique<TXSession>(ScreenSize);
         QVERIFY2(Session->StartError().isEmpty(), qPrintable(Session->StartError()));
         Vexo = std::make_unique<TProgram>(*Session, QStringLiteral("wine"), QStringList{Exe});
@@ -287,6 +297,26 @@ private slots:
                  }),
                  "no about window is drawn");
         Keep(Screen(), "wine-about");
+
+        // The maker's address, tapped, goes to the desktop's own handler of web
+        // addresses: wine hands it to the host's xdg-open, here a stand-in
+        // that writes down what it was given.
+        QFile::remove(OpenedFile());
+        QVERIFY(Session->Click(Session->Geometry(About).topLeft() + QPoint(120 + 52, 104 + 8)));
+        QString Opened;
+        QVERIFY2(WaitFor([&] {
+                     QFile File(OpenedFile());
+                     if (File.open(QIODevice::ReadOnly))
+                         Opened = QString::fromUtf8(File.readAll()).trimmed();
+                     return !Opened.isEmpty();
+                 }),
+                 "the link opens nothing");
+        // wine's shell writes the address in its canonical form, with the path "/".
+        QUrl Got(Opened);
+        if (Got.path() == QStringLiteral("/"))
+            Got.setPath(QString());
+        QCOMPARE(Got, QUrl(QStringLiteral("http://") + QString::fromUtf8(VEXO_MAKER_ADDRESS)));
+
         // Closed from its frame, it goes; the program stays.
         QVERIFY(Session->Run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), AboutTitle}));
         QVERIFY2(WaitFor([&] { return MappedClientNamed(AboutTitle) == 0; }),
