@@ -135,8 +135,13 @@ void TForm::ShowPanelWindows() {
     if (!TaskbarPanel && !Shown.isEmpty())
         TaskbarPanel = Shown.front();
     KeepPanelsOnScreen();
-    if (TaskbarPanel)
+    if (TaskbarPanel) {
+        // A panel's window is owned by the form's, being its child widget, and
+        // Windows gives no taskbar button to an owned window.
+        TaskbarPanel->winId();
+        TaskbarPanel->windowHandle()->setTransientParent(nullptr);
         TaskbarPanel->show();
+    }
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;
