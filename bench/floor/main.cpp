@@ -1,7 +1,8 @@
 // bench-floor: the least Qt Widgets needs for the overlay's window, to compare
 // vexo-des against. One frameless, stay-on-top top-level over the whole
 // primary screen, drawing nothing of its own, shaped to one white panel of the
-// size of the dice panel at the top right.
+// size of the dice panel at the top right. Sizes and places come from the
+// program's stored layout, read when the floor is built.
 //
 //   bench-floor          the window alone (start-up and memory)
 //   bench-floor --roll   also the repaints of three dice rolling in the
@@ -20,16 +21,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include "StoredLayout.h"
+
 #include <array>
 #include <cstring>
 
 namespace {
-constexpr int PanelWidth = 165;
-constexpr int Panel2Width = 72;
-constexpr int PanelHeight = 95;
-constexpr int PanelMargin = 3;
-constexpr int SquareSize = 66;
-constexpr int SquareTop = 27;
 constexpr int IntervalMs = 60;
 
 QWidget *WhitePanel(QWidget *Overlay, const QRect &Area) {
@@ -46,10 +43,11 @@ QWidget *WhitePanel(QWidget *Overlay, const QRect &Area) {
 // changed at every call of a timer that is started again once the call is done.
 class TRollingSquare : public QWidget {
 public:
-    explicit TRollingSquare(QWidget *Parent) : QWidget(Parent) {
+    TRollingSquare(QWidget *Parent, const QRect &Area) : QWidget(Parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(Area);
         for (int Face = 0; Face < int(Faces.size()); ++Face) {
-            Faces[Face] = QImage(SquareSize - 2, SquareSize - 2, QImage::Format_RGB32);
+            Faces[Face] = QImage(Area.size() - QSize(2, 2), QImage::Format_RGB32);
             Faces[Face].fill(QColor::fromHsv(Face * 60, 160, 230));
         }
         Timer.setSingleShot(true);
@@ -85,20 +83,19 @@ int main(int argc, char **argv) {
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
     Overlay.setGeometry(Screen);
 
-    const QRect PanelArea(Screen.width() - PanelWidth, PanelMargin, PanelWidth, PanelHeight);
+    // Panel1 starts against the screen's right edge, Panel2 where it is stored.
+    QRect PanelArea = StoredLayout::Panel1;
+    PanelArea.moveRight(Screen.width() - 1);
     QWidget *Panel = WhitePanel(&Overlay, PanelArea);
     QRegion Shape(PanelArea);
     if (Roll) {
-        const QRect Panel2Area(PanelMargin, PanelMargin, Panel2Width, PanelHeight);
+        const QRect Panel2Area = StoredLayout::Panel2;
         QWidget *Panel2 = WhitePanel(&Overlay, Panel2Area);
         Shape += Panel2Area;
-        auto *Right = new TRollingSquare(Panel);
-        Right->setGeometry((PanelWidth - SquareSize) / 2, SquareTop, SquareSize, SquareSize);
-        auto *Hidden = new TRollingSquare(Panel);
-        Hidden->setGeometry(Right->geometry());
+        auto *Right = new TRollingSquare(Panel, StoredLayout::RxDice1);
+        auto *Hidden = new TRollingSquare(Panel, StoredLayout::RxDice1);
         Hidden->hide();
-        auto *Left = new TRollingSquare(Panel2);
-        Left->setGeometry(PanelMargin, SquareTop, SquareSize, SquareSize);
+        auto *Left = new TRollingSquare(Panel2, StoredLayout::RxDice3);
         Right->Start();
         Hidden->Start();
         QTimer::singleShot(IntervalMs / 2, Left, [Left] { Left->Start(); });

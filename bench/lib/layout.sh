@@ -1,32 +1,53 @@
-# Sourced by the benchmark scripts: where vexo-des's controls are, from its
-# stored layout. Panel1 starts at the top right of the screen, Panel2 at the
-# top left (shown in the separate-dice mode only). Offsets are within a panel.
+# Sourced by the benchmark scripts: where vexo-des's controls are, read from
+# its stored layout by vexo-layout (tests/layout), the same source as the
+# program's. Panel1 starts at the top right of the screen, Panel2 at its stored
+# place at the top left (shown in the separate-dice mode only). Offsets are
+# within a panel.
+#
+#   layout_read TOOL   runs TOOL (vexo-layout) and sets the figures below
+#   layout_tool DIR    prints where a build DIR holds vexo-layout
+#
+# PANEL1_WIDTH PANEL2_WIDTH PANEL_HEIGHT PANEL_TOP PANEL2_LEFT
+# IM2DS IM2DE IM1D IMHELP IMCLOSE     toolbar pictures: left top width height
+# DICE_SIZE DICE_TOP                  every die's
+# DICE1_LONE_LEFT DICE1_PAIRED_LEFT   RxDice1 alone, beside RxDice2
+# DICE2_LEFT DICE3_LEFT               RxDice2 on Panel1, RxDice3 on Panel2
 
-PANEL1_WIDTH=165
-PANEL2_WIDTH=72
-PANEL_HEIGHT=95
-PANEL_TOP=3
-PANEL2_LEFT=3
+layout_tool() {
+    echo "$1/tests/layout/vexo-layout"
+}
 
-# Toolbar pictures on Panel1: left top width height.
-IM2DS=(3 3 42 21)
-IM2DE=(48 3 42 21)
-IM1D=(93 3 21 21)
-IMHELP=(117 3 21 21)
-IMCLOSE=(141 3 21 21)
-
-# Dice: RxDice1 on Panel1 (left 50 alone, 11 beside RxDice2), RxDice3 on Panel2.
-DICE_SIZE=66
-DICE_TOP=27
-DICE1_LONE_LEFT=50
-DICE1_PAIRED_LEFT=11
-DICE2_LEFT=88
-DICE3_LEFT=3
+layout_read() {
+    local tool=$1 lines name x y w h
+    if [ ! -x "$tool" ]; then
+        echo "layout: $tool is missing: build vexo-layout" >&2
+        return 1
+    fi
+    lines=$("$tool" Panel1 Panel2 im2ds im2de im1d imHelp imClose RxDice1 RxDice2 RxDice3) ||
+        return 1
+    while read -r name x y w h; do
+        case $name in
+        Panel1) PANEL1_WIDTH=$w PANEL_HEIGHT=$h PANEL_TOP=$y ;;
+        Panel2) PANEL2_WIDTH=$w PANEL2_LEFT=$x ;;
+        im2ds) IM2DS=("$x" "$y" "$w" "$h") ;;
+        im2de) IM2DE=("$x" "$y" "$w" "$h") ;;
+        im1d) IM1D=("$x" "$y" "$w" "$h") ;;
+        imHelp) IMHELP=("$x" "$y" "$w" "$h") ;;
+        imClose) IMCLOSE=("$x" "$y" "$w" "$h") ;;
+        RxDice1) DICE_SIZE=$w DICE_TOP=$y DICE1_LONE_LEFT=$x ;;
+        RxDice2) DICE2_LEFT=$x ;;
+        RxDice3) DICE3_LEFT=$x ;;
+        esac
+    done <<<"$lines"
+    # Two dice side by side leave the same gap left of RxDice1 as right of
+    # RxDice2, which keeps its stored place.
+    DICE1_PAIRED_LEFT=$((PANEL1_WIDTH - DICE2_LEFT - DICE_SIZE))
+}
 
 # A panel's row under its dice and above its bevel: white whatever the mode.
 # Prints "X Y W H" for a panel at $1 $2 of width $3.
 panel_white_row() {
-    echo "$(($1 + 1)) $(($2 + 93)) $(($3 - 2)) 1"
+    echo "$(($1 + 1)) $(($2 + DICE_TOP + DICE_SIZE)) $(($3 - 2)) 1"
 }
 
 # The centre of a rectangle "left top width height" inside a panel at $1 $2.
