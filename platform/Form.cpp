@@ -2,6 +2,7 @@
 
 #include "LayoutReading.h"
 #include "MessageLoop.h"
+#include "WindowHints.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
@@ -105,6 +106,9 @@ void TForm::MakePanelWindows() {
         const bool Hidden = Panel->isHidden();
         Panel->setParent(this, Qt::Window | PanelWindowHints);
         Panel->setAttribute(Qt::WA_ShowWithoutActivating);
+        // The panels float over another program's window, which keeps the
+        // keyboard: their pictures' hints show all the same.
+        Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
         Panel->setGeometry(Bounds);
         Panel->setWindowTitle(TaskbarTitle);
         if (Hidden)
@@ -141,6 +145,7 @@ void TForm::ShowPanelWindows() {
             Panel->setGeometry(Bounds);
             Panel->winId();
             Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
+            KeepOffTaskbar(Panel);
         }
         Panel->setVisible(Shown.contains(Panel));
     }

@@ -1,0 +1,4 @@
+#include "WindowHints.h"
+
+// A tool window is kept off the taskbar by the window system itself.
+void KeepOffTaskbar(QWidget *) {}
