@@ -3,10 +3,11 @@
 #include "ExceptionGuard.h"
 #include "Hints.h"
 #include "LayoutReading.h"
-#include "MoveLoop.h"
+#include "PointerDrag.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTouchEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
@@ -22,18 +23,19 @@ TMouseButton ToButton(Qt::MouseButton Button) {
     }
 }
 
-TShiftState ToShift(const QMouseEvent *Event, bool DoubleClick = false) {
-    return TShiftState{Event->modifiers(), Event->buttons(), DoubleClick};
-}
-
-QPoint Position(const QMouseEvent *Event) {
-    return Event->position().toPoint();
+TPointer PointerOf(const QMouseEvent *Event) {
+    return TPointer{Event->pointingDevice(), 0};
 }
 
 int ControlsBeingRead = 0;
 
-// Where the press being handled went down, in screen coordinates.
-QPoint LastPress;
+// The press being handled, while its handlers run: a drag started from
+// them follows that pointer.
+struct TCurrentPress {
+    TPointer Pointer;
+    QPoint Screen;
+    bool Active = false;
+} CurrentPress;
 } // namespace
 
 TLayoutReading::TLayoutReading() {
@@ -45,6 +47,9 @@ TLayoutReading::~TLayoutReading() {
 
 TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRead > 0) {
     setFocusPolicy(Qt::NoFocus);
+    // Every finger is a pointer of its own; Qt would make mouse events of
+    // the first one only.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -149,7 +154,8 @@ void TControl::Press() {
 }
 
 void TControl::DragMove() {
-    RunMoveLoop(this, LastPress);
+    if (CurrentPress.Active)
+        StartDrag(this, CurrentPress.Pointer, CurrentPress.Screen);
 }
 
 void TControl::SetPlatformAutoSize(bool Value) {
@@ -175,40 +181,111 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseDown(this, Button, Shift, X, Y);
 }
 
-// Qt grabs the mouse for the pressed widget until the last button is released,
-// which is the capture that program code expects while the left button is held.
-void TControl::mousePressEvent(QMouseEvent *Event) {
-    LastPress = Event->globalPosition().toPoint();
-    if (Event->button() == Qt::LeftButton && (Style & csClickEvents))
-        ClickPressed = true;
-    const QPoint At = Position(Event);
-    RunGuarded([&] { MouseDown(ToButton(Event->button()), ToShift(Event), At.x(), At.y()); });
+// Mouse, pen and touch all come here. Qt keeps sending a pressed pointer's
+// moves and its release to the control it pressed (the capture program code
+// expects), a touch point's as a mouse button's.
+void TControl::PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState Shift, QPoint At,
+                              QPoint Screen, std::uint64_t Timestamp) {
+    const bool Primary = Button == TMouseButton::mbLeft;
+    const bool Double = Primary && (Style & csDoubleClicks) &&
+                        IsSecondPressOfDoubleClick(this, Pointer.Device, Screen, Timestamp);
+    if (Primary && (Style & csClickEvents) && !Double)
+        ClickPointers.insert(Pointer);
+    Shift.DoubleClick = Double;
+    CurrentPress = TCurrentPress{Pointer, Screen, true};
+    RunGuarded([&] {
+        if (Double)
+            DblClick();
+        MouseDown(Button, Shift, At.x(), At.y());
+    });
+    CurrentPress = TCurrentPress();
 }
 
-// Qt sends the second press of a system double click here instead of to
-// mousePressEvent.
+void TControl::PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At,
+                               QPoint Screen) {
+    const bool IsClick = Primary && ClickPointers.remove(Pointer) && rect().contains(At);
+    if (LastButton)
+        EndDrag(Pointer, Screen);
+    if (IsClick)
+        RunGuarded([&] { Click(); });
+}
+
+// Qt's double-click flag is not trusted (see IsSecondPressOfDoubleClick):
+// both kinds of press go the same way.
+void TControl::mousePressEvent(QMouseEvent *Event) {
+    LastMousePress = Event->timestamp();
+    PointerPressed(PointerOf(Event), ToButton(Event->button()),
+                   TShiftState{Event->modifiers(), Event->buttons(), false},
+                   Event->position().toPoint(), Event->globalPosition().toPoint(),
+                   Event->timestamp());
+}
+
+// Qt reports the second press of a double click twice, as a press and then
+// as a double click: the second report counts only when the first is missing.
 void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
-    if (!(Style & csDoubleClicks)) {
+    if (LastMousePress != Event->timestamp())
         mousePressEvent(Event);
-        return;
-    }
-    ClickPressed = false;
-    LastPress = Event->globalPosition().toPoint();
-    const QPoint At = Position(Event);
-    RunGuarded([&] {
-        if (Event->button() == Qt::LeftButton)
-            DblClick();
-        MouseDown(ToButton(Event->button()), ToShift(Event, true), At.x(), At.y());
-    });
+}
+
+void TControl::mouseMoveEvent(QMouseEvent *Event) {
+    FollowDrag(PointerOf(Event), Event->globalPosition().toPoint());
 }
 
 void TControl::mouseReleaseEvent(QMouseEvent *Event) {
-    const QPoint At = Position(Event);
-    const bool IsClick = Event->button() == Qt::LeftButton && ClickPressed && rect().contains(At);
-    if (Event->button() == Qt::LeftButton)
-        ClickPressed = false;
-    if (IsClick)
-        RunGuarded([&] { Click(); });
+    PointerReleased(PointerOf(Event), Event->button() == Qt::LeftButton,
+                    Event->buttons() == Qt::NoButton, Event->position().toPoint(),
+                    Event->globalPosition().toPoint());
+}
+
+// Qt gives a new touch point to the control that already holds the touch
+// point nearest to it, if one of the two contains the other: a finger
+// resting on a panel would take the tap on that panel's die. Each point goes
+// instead to the control it was pressed on, and stays with it until released.
+void TControl::TouchEvent(QTouchEvent *Event) {
+    for (const QEventPoint &Point : Event->points()) {
+        const TPointer Pointer{Event->pointingDevice(), Point.id()};
+        const QPoint Screen = Point.globalPosition().toPoint();
+        if (Point.state() == QEventPoint::State::Pressed)
+            TouchTargets.insert(Pointer, ControlAt(Screen));
+        TControl *Target = TouchTargets.value(Pointer);
+        if (!Target)
+            continue;
+        const QPoint At = Target->mapFromGlobal(Screen);
+        if (Event->type() == QEvent::TouchCancel) {
+            Target->ClickPointers.remove(Pointer);
+            CancelDrag(Pointer);
+            TouchTargets.remove(Pointer);
+            continue;
+        }
+        switch (Point.state()) {
+        case QEventPoint::State::Pressed:
+            Target->PointerPressed(Pointer, TMouseButton::mbLeft,
+                                   TShiftState{Event->modifiers(), Qt::LeftButton, false}, At,
+                                   Screen, Event->timestamp());
+            break;
+        case QEventPoint::State::Updated:
+            FollowDrag(Pointer, Screen);
+            break;
+        case QEventPoint::State::Released:
+            TouchTargets.remove(Pointer);
+            Target->PointerReleased(Pointer, true, true, At, Screen);
+            break;
+        default:
+            break;
+        }
+    }
+    Event->accept();
+}
+
+// The innermost control of this control's window under a point of the screen.
+TControl *TControl::ControlAt(QPoint Screen) {
+    QWidget *Window = window();
+    QWidget *Found = Window->childAt(Window->mapFromGlobal(Screen));
+    while (Found && !qobject_cast<TControl *>(Found))
+        Found = Found->parentWidget();
+    if (auto *Control = qobject_cast<TControl *>(Found))
+        return Control;
+    return qobject_cast<TControl *>(Window);
 }
 
 void TControl::resizeEvent(QResizeEvent *Event) {
@@ -227,6 +304,16 @@ void TControl::showEvent(QShowEvent *Event) {
 }
 
 bool TControl::event(QEvent *Event) {
+    switch (Event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        TouchEvent(static_cast<QTouchEvent *>(Event));
+        return true;
+    default:
+        break;
+    }
     if (Event->type() == QEvent::ToolTip) {
         if (HintsEnabled() && HintShown && !HintText.isEmpty()) {
             const auto *Help = static_cast<QHelpEvent *>(Event);

@@ -1,8 +1,16 @@
 #pragma once
 #include "Color.h"
 #include "NotifyEvent.h"
+#include "Pointer.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
+
+#include <cstdint>
+
+class QTouchEvent;
 
 // The base of every control and every form: a QWidget with the bounds, colour,
 // font, hint and mouse behaviour that program code expects. Positions are
@@ -88,8 +96,9 @@ public:
     // technology: an error is reported as one from any handler would be.
     void Press();
 
-    // Follows the pointer with this control while the mouse button that is
-    // held stays down, as a caption drag would; returns when it is released.
+    // Called from a press's handler: the control follows the pointer that
+    // pressed, from where it was grabbed, until that pointer is released, as
+    // a caption drag would. Returns at once; other pointers go on meanwhile.
     void DragMove();
 
     TNotifyEvent OnClick;
@@ -112,11 +121,19 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool event(QEvent *Event) override;
 
 private:
+    void PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState Shift, QPoint At,
+                        QPoint Screen, std::uint64_t Timestamp);
+    // Primary: the primary button or a finger; LastButton: nothing of the
+    // pointer is still pressed.
+    void PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At, QPoint Screen);
+    void TouchEvent(QTouchEvent *Event);
+    TControl *ControlAt(QPoint Screen);
     void PropagateColorChange();
     template <class TChange> void ChangeFont(TChange &&Change);
 
@@ -128,6 +145,12 @@ private:
     bool IsLoading = false;
     bool AutoSizeFlag = false;
     bool WindowCreated = false;
-    bool ClickPressed = false;
+    // The pointers pressed on the control that make a click when released
+    // over it.
+    QSet<TPointer> ClickPointers;
+    std::uint64_t LastMousePress = 0;
+    // The touch points this control received, each with the control it was
+    // pressed on.
+    QHash<TPointer, QPointer<TControl>> TouchTargets;
     QString HintText;
 };

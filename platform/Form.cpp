@@ -105,6 +105,9 @@ void TForm::MakePanelWindows() {
         const bool Hidden = Panel->isHidden();
         Panel->setParent(this, Qt::Window | PanelWindowHints);
         Panel->setAttribute(Qt::WA_ShowWithoutActivating);
+        // The panels float over another program's window, which keeps the
+        // keyboard: their pictures' hints show all the same.
+        Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
         Panel->setGeometry(Bounds);
         Panel->setWindowTitle(TaskbarTitle);
         if (Hidden)

@@ -1,11 +1,16 @@
-// Uncompressed bottom-up BMP files with a BITMAPINFOHEADER.
 #pragma once
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtGui/QImage>
 
-#include "Raster.h"
+// Uncompressed bottom-up BMP files with a BITMAPINFOHEADER and no resolution.
+// Qt writes neither 4-bit files nor files without a resolution, and the
+// committed pictures are both.
 
-#include <array>
-#include <cstdint>
-#include <vector>
+// The standard 16-colour palette in its usual order, the one the face files store.
+extern const QList<QRgb> StandardPalette;
 
-std::vector<std::uint8_t> EncodeBmp4(const IndexedImage &image, const std::array<Rgb, 16> &palette);
-std::vector<std::uint8_t> EncodeBmp24(const RgbImage &image);
+// Picture in 4 bits a pixel over Palette (16 colours); throws
+// std::invalid_argument for a pixel whose colour is not in it.
+QByteArray EncodeBmp4(const QImage &Picture, const QList<QRgb> &Palette);
+QByteArray EncodeBmp24(const QImage &Picture);

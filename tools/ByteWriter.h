@@ -1,44 +1,27 @@
-// Little- and big-endian field writers for the file encoders.
 #pragma once
+#include <QtCore/QByteArray>
 
 #include <cstdint>
-#include <vector>
 
-struct ByteWriter {
-    std::vector<std::uint8_t> bytes;
+// Little-endian fields for the file encoders.
+class TByteWriter {
+public:
+    void U8(std::uint32_t Value) { Bytes.append(char(Value & 0xFF)); }
+    void U16(std::uint32_t Value) {
+        U8(Value);
+        U8(Value >> 8);
+    }
+    void U32(std::uint32_t Value) {
+        U16(Value);
+        U16(Value >> 16);
+    }
+    void Append(const QByteArray &More) { Bytes.append(More); }
+    // A BITMAPINFOHEADER; Height is the stored biHeight (positive: bottom-up).
+    void InfoHeader(int Width, int Height, int BitCount, std::uint32_t ImageSize,
+                    std::uint32_t ColoursUsed);
 
-    void U8(std::uint32_t v) { bytes.push_back(static_cast<std::uint8_t>(v)); }
-    void U16(std::uint32_t v) {
-        U8(v);
-        U8(v >> 8);
-    }
-    void U32(std::uint32_t v) {
-        U16(v);
-        U16(v >> 16);
-    }
-    void U32BigEndian(std::uint32_t v) {
-        U8(v >> 24);
-        U8(v >> 16);
-        U8(v >> 8);
-        U8(v);
-    }
-    void Append(const std::vector<std::uint8_t> &more) {
-        bytes.insert(bytes.end(), more.begin(), more.end());
-    }
+    const QByteArray &Written() const { return Bytes; }
+
+private:
+    QByteArray Bytes;
 };
-
-// BITMAPINFOHEADER; `height` is the stored biHeight (positive: bottom-up).
-inline void WriteInfoHeader(ByteWriter &out, int width, int height, int bitCount,
-                            std::uint32_t imageSize, std::uint32_t coloursUsed) {
-    out.U32(40);
-    out.U32(static_cast<std::uint32_t>(width));
-    out.U32(static_cast<std::uint32_t>(height));
-    out.U16(1);
-    out.U16(static_cast<std::uint32_t>(bitCount));
-    out.U32(0); // BI_RGB
-    out.U32(imageSize);
-    out.U32(0);
-    out.U32(0);
-    out.U32(coloursUsed);
-    out.U32(0);
-}

@@ -4,48 +4,51 @@
 
 #include <stdexcept>
 
-std::vector<std::uint8_t> EncodeIco8(const IndexedImage &image, const std::vector<Rgb> &palette) {
-    if (palette.size() > 256 || image.width > 255 || image.height > 255)
-        throw std::invalid_argument("icon too large for an 8-bit ICO image");
-    const auto w = static_cast<std::uint32_t>(image.width);
-    const auto h = static_cast<std::uint32_t>(image.height);
-    const std::uint32_t pixelRow = (w + 3) / 4 * 4;
-    const std::uint32_t maskRow = (w + 31) / 32 * 4;
-    const std::uint32_t bitmapSize = pixelRow * h + maskRow * h;
-    const std::uint32_t imageSize = 40 + 256 * 4 + bitmapSize;
+QByteArray EncodeIco8(const QImage &Icon) {
+    const QList<QRgb> Palette = Icon.colorTable();
+    if (Icon.format() != QImage::Format_Indexed8 || Palette.size() > 256 || Icon.width() > 255 ||
+        Icon.height() > 255)
+        throw std::invalid_argument("not an icon for an 8-bit ICO image");
+    const auto Width = std::uint32_t(Icon.width());
+    const auto Height = std::uint32_t(Icon.height());
+    const std::uint32_t PixelRow = (Width + 3) / 4 * 4;
+    const std::uint32_t MaskRow = (Width + 31) / 32 * 4;
+    const std::uint32_t BitmapSize = PixelRow * Height + MaskRow * Height;
+    const std::uint32_t ImageSize = 40 + 256 * 4 + BitmapSize;
 
-    ByteWriter out;
-    out.U16(0); // reserved
-    out.U16(1); // icon
-    out.U16(1); // one image
-    out.U8(w);
-    out.U8(h);
+    TByteWriter Out;
+    Out.U16(0); // reserved
+    Out.U16(1); // icon
+    Out.U16(1); // one image
+    Out.U8(Width);
+    Out.U8(Height);
     // The colour-count field is the one the icon has always carried, not a
     // count of palette entries.
-    out.U8(8);
-    out.U8(0);
-    out.U16(1); // planes
-    out.U16(8); // bits per pixel
-    out.U32(imageSize);
-    out.U32(6 + 16);
+    Out.U8(8);
+    Out.U8(0);
+    Out.U16(1); // planes
+    Out.U16(8); // bits per pixel
+    Out.U32(ImageSize);
+    Out.U32(6 + 16);
 
     // The bitmap's height covers the picture and the mask together.
-    WriteInfoHeader(out, image.width, 2 * image.height, 8, bitmapSize, 0);
-    for (std::size_t i = 0; i < 256; ++i) {
-        const Rgb c = i < palette.size() ? palette[i] : Rgb{};
-        out.U8(c.b);
-        out.U8(c.g);
-        out.U8(c.r);
-        out.U8(0);
+    Out.InfoHeader(Icon.width(), 2 * Icon.height(), 8, BitmapSize, 0);
+    for (qsizetype Entry = 0; Entry < 256; ++Entry) {
+        const QRgb Colour = Entry < Palette.size() ? Palette[Entry] : 0;
+        Out.U8(qBlue(Colour));
+        Out.U8(qGreen(Colour));
+        Out.U8(qRed(Colour));
+        Out.U8(0);
     }
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x)
-            out.U8(image.At(x, y));
-        for (std::uint32_t pad = w; pad < pixelRow; ++pad)
-            out.U8(0);
+    for (int Y = Icon.height() - 1; Y >= 0; --Y) {
+        const uchar *Line = Icon.constScanLine(Y);
+        for (int X = 0; X < Icon.width(); ++X)
+            Out.U8(Line[X]);
+        for (std::uint32_t Pad = Width; Pad < PixelRow; ++Pad)
+            Out.U8(0);
     }
     // Every mask bit 0: the whole square, white included, is opaque.
-    for (std::uint32_t i = 0; i < maskRow * h; ++i)
-        out.U8(0);
-    return out.bytes;
+    for (std::uint32_t Byte = 0; Byte < MaskRow * Height; ++Byte)
+        Out.U8(0);
+    return Out.Written();
 }

@@ -1,9 +1,8 @@
-// An ICO file holding one 8-bit 32 x 32 image with an all-opaque mask.
 #pragma once
+#include <QtCore/QByteArray>
+#include <QtGui/QImage>
 
-#include "Raster.h"
-
-#include <cstdint>
-#include <vector>
-
-std::vector<std::uint8_t> EncodeIco8(const IndexedImage &image, const std::vector<Rgb> &palette);
+// An ICO file holding Icon, an 8-bit indexed picture of at most 255 x 255, with
+// its colour table padded to 256 entries and an all-opaque mask. Qt writes no
+// 8-bit icons.
+QByteArray EncodeIco8(const QImage &Icon);

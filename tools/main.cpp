@@ -1,69 +1,78 @@
 // vexo-draw OUTDIR: draws every picture the program ships and writes the files
-// into OUTDIR (and OUTDIR/icons). The output depends on nothing but this code.
+// into OUTDIR (and OUTDIR/icons). The BMP and ICO bytes depend on nothing but
+// the drawing; PNG bytes depend on the zlib at hand too, so a PNG that already
+// holds the same pixels is left as it is.
 #include "BmpWriter.h"
-#include "FaceImages.h"
 #include "IcoWriter.h"
-#include "IconImage.h"
-#include "PngWriter.h"
-#include "ToolbarImages.h"
 
-#include <cstdint>
+#include "drawing/Drawing.h"
+#include "drawing/IconDrawing.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QSaveFile>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
+
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <string>
-#include <vector>
+#include <stdexcept>
 
 namespace {
 
-void WriteFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+void WriteFile(const QString &Path, const QByteArray &Bytes) {
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
+        throw std::runtime_error("cannot write " + Path.toStdString());
 }
 
-void WriteFaces(const std::filesystem::path &dir) {
-    for (int value = 1; value <= 6; ++value)
-        WriteFile(dir / ("DICE" + std::to_string(value) + ".bmp"),
-                  EncodeBmp4(DrawFace(value), kStandardPalette));
+void WritePng(const QString &Path, const QImage &Picture) {
+    const QImage Drawn = Picture.convertToFormat(QImage::Format_RGB32);
+    const QImage Existing(Path, "PNG");
+    if (!Existing.isNull() && Existing.convertToFormat(QImage::Format_RGB32) == Drawn)
+        return;
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || !Drawn.save(&File, "PNG") || !File.commit())
+        throw std::runtime_error("cannot write " + Path.toStdString());
 }
 
-void WriteToolbar(const std::filesystem::path &dir) {
-    WriteFile(dir / "im1d.bmp", EncodeBmp24(DrawOneDieTile()));
-    WriteFile(dir / "im2ds.bmp", EncodeBmp24(DrawSeparateDiceTiles()));
-    WriteFile(dir / "im2de.bmp", EncodeBmp24(DrawTwoDiceTile()));
-    WriteFile(dir / "imHelp.bmp", EncodeBmp24(DrawHelpButton()));
-    WriteFile(dir / "imClose.bmp", EncodeBmp24(DrawCloseButton()));
+void WriteFaces(const QDir &Folder) {
+    for (int Value = 1; Value <= 6; ++Value)
+        WriteFile(Folder.filePath(QStringLiteral("DICE%1.bmp").arg(Value)),
+                  EncodeBmp4(DrawFace(Value, 1), StandardPalette));
 }
 
-void WriteIcons(const std::filesystem::path &dir) {
-    const IndexedImage icon = DrawIcon32();
-    WriteFile(dir / "MAINICON.ico",
-              EncodeIco8(icon, std::vector<Rgb>(kIconColours.begin(), kIconColours.end())));
-    WriteFile(dir / "icons" / "vexo-des-32.png", EncodePng(ExpandIcon(icon)));
-    for (int size : {48, 64, 128, 256})
-        WriteFile(dir / "icons" / ("vexo-des-" + std::to_string(size) + ".png"),
-                  EncodePng(DrawIcon(size)));
+void WriteToolbar(const QDir &Folder) {
+    for (const char *Name : {"im1d", "im2ds", "im2de", "imHelp", "imClose"})
+        WriteFile(Folder.filePath(QLatin1String(Name) + QLatin1String(".bmp")),
+                  EncodeBmp24(DrawToolbarPicture(QLatin1String(Name), 1)));
+}
+
+void WriteIcons(const QDir &Folder) {
+    const QImage Icon = DrawIcon32();
+    WriteFile(Folder.filePath(QStringLiteral("MAINICON.ico")), EncodeIco8(Icon));
+    WritePng(Folder.filePath(QStringLiteral("icons/vexo-des-32.png")), Icon);
+    for (int Size : {48, 64, 128, 256})
+        WritePng(Folder.filePath(QStringLiteral("icons/vexo-des-%1.png").arg(Size)),
+                 DrawIcon(Size));
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (argc != 2) {
+int main(int ArgumentCount, char **Arguments) {
+    if (ArgumentCount != 2) {
         std::cerr << "usage: vexo-draw OUTDIR\n";
         return 2;
     }
     try {
-        const std::filesystem::path dir = argv[1];
-        std::filesystem::create_directories(dir / "icons");
-        WriteFaces(dir);
-        WriteToolbar(dir);
-        WriteIcons(dir);
-    } catch (const std::exception &e) {
-        std::cerr << "vexo-draw: " << e.what() << '\n';
+        const QDir Folder(QString::fromLocal8Bit(Arguments[1]));
+        if (!Folder.mkpath(QStringLiteral("icons")))
+            throw std::runtime_error("cannot make " + Folder.filePath("icons").toStdString());
+        WriteFaces(Folder);
+        WriteToolbar(Folder);
+        WriteIcons(Folder);
+    } catch (const std::exception &Error) {
+        std::cerr << "vexo-draw: " << Error.what() << '\n';
         return 1;
     }
     return 0;

@@ -66,7 +66,10 @@ bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft) {
            FaceShown(Screen, TopLeft + Layout::Panel2Die) != 0;
 }
 
-TOverlayRun::TOverlayRun(QSize ScreenSize) : Session(ScreenSize), Vexo(Session, VEXO_DES) {}
+const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
+const QString AboutTitle = QStringLiteral("A propos...");
+
+TOverlayRun::TOverlayRun(TSessionSpec Spec) : Session(std::move(Spec)), Vexo(Session, VEXO_DES) {}
 
 QPoint TOverlayRun::Panel1Start() const {
     return QPoint(Session.ScreenSize().width() - Layout::Panel1Size.width(), 3);
@@ -81,12 +84,12 @@ bool TOverlayRun::Start() {
         qWarning("vexo-des does not start");
         return false;
     }
-    const auto Window = Vexo.WaitForWindow(QString::fromUtf8("Vexo - Dés"), StartDeadlineMs);
+    const auto Window = Vexo.WaitForWindow(ProgramTitle, StartDeadlineMs);
     if (!Window) {
-        qWarning() << "no window \"Vexo - Dés\" appears; stderr:" << Vexo.Errors();
+        qWarning() << "no window" << ProgramTitle << "appears; stderr:" << Vexo.Errors();
         return false;
     }
-    Overlay = *Window;
+    Panel1 = *Window;
     if (!WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }, StartDeadlineMs)) {
         qWarning("Panel1 is not drawn at (%d, %d)", Panel1Start().x(), Panel1Start().y());
         return false;
@@ -96,4 +99,12 @@ bool TOverlayRun::Start() {
 
 bool TOverlayRun::TapPicture(const char *Name, QPoint PanelTopLeft) const {
     return Session.Click(PanelTopLeft + Layout::PictureCentre(Name));
+}
+
+std::optional<TXSession::TWindow> TOverlayRun::Panel2() const {
+    for (const TXSession::TWindow Window : Session.ClientWindows(Vexo.Pid()))
+        if (Window != Panel1 && Session.Mapped(Window) && Session.NetWmName(Window) != AboutTitle &&
+            Session.Geometry(Window).size() == Layout::Panel2Size)
+            return Window;
+    return std::nullopt;
 }

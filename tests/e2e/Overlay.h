@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 
 #include <memory>
+#include <optional>
 
 // Where things are drawn on the overlay, relative to their panel's top-left
 // corner, as a user sees them.
@@ -48,22 +49,32 @@ bool Panel1ShownAt(const QImage &Screen, QPoint TopLeft);
 // Whether Panel2's grip bar and its die are drawn with the panel at TopLeft.
 bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft);
 
-// The program under test on a display of its own, started and showing its
-// overlay window.
+// The program under test on a desktop of its own, started and showing
+// Panel1 in its own window.
 class TOverlayRun {
 public:
-    explicit TOverlayRun(QSize ScreenSize = QSize(1280, 800));
+    explicit TOverlayRun(QSize ScreenSize = QSize(1280, 800))
+        : TOverlayRun(TSessionSpec{ScreenSize}) {}
+    explicit TOverlayRun(TSessionSpec Spec);
 
-    // Starts the program and waits until Panel1 is drawn in its starting
-    // place; false (with a warning saying why) otherwise.
+    // Starts the program and waits until Panel1's window is mapped and
+    // Panel1 is drawn in its starting place; false (with a warning saying
+    // why) otherwise.
     bool Start();
     QPoint Panel1Start() const;
     QImage Screen() const { return Session.Screenshot(); }
     // Taps the middle of a toolbar picture of a Panel1 at PanelTopLeft.
     bool TapPicture(const char *Name, QPoint PanelTopLeft) const;
     bool TapPicture(const char *Name) const { return TapPicture(Name, Panel1Start()); }
+    // Panel2's window while it is mapped: the program's other window of
+    // Panel2's size that is not the about window.
+    std::optional<TXSession::TWindow> Panel2() const;
 
     TXSession Session;
     TProgram Vexo;
-    TXSession::TWindow Overlay = 0;
+    // The window that carries Panel1 and the program's taskbar entry.
+    TXSession::TWindow Panel1 = 0;
 };
+
+extern const QString ProgramTitle;
+extern const QString AboutTitle;

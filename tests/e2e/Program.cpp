@@ -4,8 +4,8 @@
 
 #include <QtCore/QDeadlineTimer>
 
-TProgram::TProgram(const TXSession &Session, QString Path, QStringList Arguments)
-    : Session(Session), Path(std::move(Path)), Arguments(std::move(Arguments)) {}
+TProgram::TProgram(const TXSession &Session, QString Path, QStringList Arguments, TClient Client)
+    : Session(Session), Path(std::move(Path)), Arguments(std::move(Arguments)), Client(Client) {}
 
 TProgram::~TProgram() {
     if (Process.state() == QProcess::NotRunning)
@@ -15,7 +15,8 @@ TProgram::~TProgram() {
 }
 
 bool TProgram::Start() {
-    QProcessEnvironment Env = Session.Environment();
+    QProcessEnvironment Env =
+        Client == TClient::X11 ? Session.Environment() : Session.WaylandEnvironment();
     // Leaks inside system libraries (D-Bus) are not the program's; anything
     // else the leak checker finds still fails the exit code.
     Env.insert(QStringLiteral("LSAN_OPTIONS"),
@@ -55,6 +56,15 @@ std::optional<QString> TProgram::ReadLine(int DeadlineMs) {
         Process.waitForReadyRead(50);
     }
     return QString::fromUtf8(Process.readLine()).trimmed();
+}
+
+std::optional<QString> TProgram::ReadLineMatching(const QRegularExpression &Wanted,
+                                                  int DeadlineMs) {
+    QDeadlineTimer Deadline(DeadlineMs);
+    while (const std::optional<QString> Line = ReadLine(int(Deadline.remainingTime())))
+        if (Wanted.match(*Line).hasMatch())
+            return Line;
+    return std::nullopt;
 }
 
 bool TProgram::WaitForExit(int DeadlineMs, int &ExitCode) {

@@ -2,6 +2,7 @@
 #include "XSession.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 
 #include <optional>
@@ -11,7 +12,12 @@
 // lets go of it.
 class TProgram {
 public:
-    TProgram(const TXSession &Session, QString Path, QStringList Arguments = {});
+    // Where the program shows its windows: on the session's X display, or as
+    // a native client of its Wayland compositor.
+    enum class TClient { X11, Wayland };
+
+    TProgram(const TXSession &Session, QString Path, QStringList Arguments = {},
+             TClient Client = TClient::X11);
     ~TProgram();
     TProgram(const TProgram &) = delete;
     TProgram &operator=(const TProgram &) = delete;
@@ -27,6 +33,9 @@ public:
 
     // The next line the program writes on its standard output.
     std::optional<QString> ReadLine(int DeadlineMs);
+    // The next line on its standard output that Wanted matches, skipping the
+    // lines before it.
+    std::optional<QString> ReadLineMatching(const QRegularExpression &Wanted, int DeadlineMs);
 
     // Waits for the program to end by itself: true when it exited normally
     // (not by a signal), with its code in ExitCode.
@@ -40,6 +49,7 @@ private:
     const TXSession &Session;
     QString Path;
     QStringList Arguments;
+    TClient Client;
     QProcess Process;
     QByteArray ErrorText;
 };

@@ -1,140 +1,62 @@
 #include "XSession.h"
 
 #include "Poll.h"
-
-#include <QtCore/QDeadlineTimer>
-#include <QtTest/QTest>
+#include "XConnection.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
-namespace {
-// Windows come and go while the tests look at them; a query about a window
-// that has just gone answers "nothing" instead of ending the test process.
-int IgnoreXErrors(::Display *, XErrorEvent *) {
-    return 0;
+TXSession::TConnection::TConnection(const QString &Name)
+    : X(XOpenDisplay(Name.toLatin1().constData())) {}
+
+TXSession::TConnection::~TConnection() {
+    if (X)
+        XCloseDisplay(X);
 }
 
-struct TProperty {
-    Atom Type = 0;
-    int Format = 0;
-    unsigned long Count = 0;
-    unsigned char *Data = nullptr;
-    ~TProperty() {
-        if (Data)
-            XFree(Data);
-    }
-};
-} // namespace
-
-struct TXSession::TConnection {
-    ::Display *X = nullptr;
-    ~TConnection() {
-        if (X)
-            XCloseDisplay(X);
-    }
-    Atom Intern(const char *Name) const { return XInternAtom(X, Name, False); }
-    bool Read(TWindow Window, const char *Name, TProperty &Out) const {
-        unsigned long After = 0;
-        return XGetWindowProperty(X, Window, Intern(Name), 0, 1 << 20, False, AnyPropertyType,
-                                  &Out.Type, &Out.Format, &Out.Count, &After,
-                                  &Out.Data) == Success &&
-               Out.Data != nullptr;
-    }
-};
-
-TXSession::TXSession(QSize ScreenSize) : Size(ScreenSize) {
-    XSetErrorHandler(IgnoreXErrors);
-    if (StartServer())
-        StartWindowManager();
+bool TXSession::TConnection::Read(TWindow Window, const char *Name, TProperty &Out) const {
+    unsigned long After = 0;
+    return XGetWindowProperty(X, Window, Intern(Name), 0, 1 << 20, False, AnyPropertyType,
+                              &Out.Type, &Out.Format, &Out.Count, &After, &Out.Data) == Success &&
+           Out.Data != nullptr;
 }
 
-TXSession::~TXSession() {
-    Connection.reset();
-    for (QProcess *Process : {&WindowManager, &Server}) {
-        if (Process->state() == QProcess::NotRunning)
-            continue;
-        Process->terminate();
-        if (!Process->waitForFinished(5000)) {
-            Process->kill();
-            Process->waitForFinished(5000);
-        }
-    }
+QList<TXSession::TWindow> TXSession::TConnection::Windows(TWindow Window,
+                                                          const char *Property) const {
+    QList<TWindow> Ids;
+    TProperty List;
+    if (!Read(Window, Property, List) || List.Format != 32)
+        return Ids;
+    const auto *Items = reinterpret_cast<const unsigned long *>(List.Data);
+    for (unsigned long I = 0; I < List.Count; ++I)
+        Ids.append(Items[I]);
+    return Ids;
 }
 
-bool TXSession::StartServer() {
-    // Xvfb writes the display number it chose to the descriptor given with
-    // -displayfd: here its standard output, which we read.
-    Server.setProcessChannelMode(QProcess::SeparateChannels);
-    Server.setStandardErrorFile(QProcess::nullDevice());
-    Server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"),
-                  QStringLiteral("%1x%2x24").arg(Size.width()).arg(Size.height()),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!Server.waitForStarted(StartDeadlineMs)) {
-        Error = QStringLiteral("Xvfb does not start: ") + Server.errorString();
-        return false;
-    }
-    QDeadlineTimer Deadline(StartDeadlineMs);
-    QByteArray Number;
-    while (!Number.contains('\n')) {
-        if (Deadline.hasExpired() || Server.state() == QProcess::NotRunning) {
-            Error = QStringLiteral("Xvfb does not report its display number");
-            return false;
-        }
-        Server.waitForReadyRead(100);
-        Number += Server.readAllStandardOutput();
-    }
-    Display = QLatin1Char(':') + QString::fromLatin1(Number.trimmed());
-    Connection = std::make_unique<TConnection>();
-    Connection->X = XOpenDisplay(Display.toLatin1().constData());
-    if (!Connection->X) {
-        Error = QStringLiteral("cannot connect to Xvfb on ") + Display;
-        return false;
-    }
-    return true;
+bool TXSession::TConnection::Owned(const char *Selection) const {
+    return XGetSelectionOwner(X, Intern(Selection)) != 0;
 }
 
-bool TXSession::StartWindowManager() {
-    WindowManager.setProcessEnvironment(Environment());
-    WindowManager.setStandardOutputFile(QProcess::nullDevice());
-    WindowManager.setStandardErrorFile(QProcess::nullDevice());
-    // openbox owns the screen some time before it handles map requests: a
-    // window mapped in between is never shown. Its start-up command runs once
-    // it is ready, and marks the root window.
-    WindowManager.start(QStringLiteral("openbox"),
-                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                         QStringLiteral("xprop -root -f VEXO_WM_READY 8s -set VEXO_WM_READY 1")});
-    const TWindow Root = DefaultRootWindow(Connection->X);
-    const bool Ready = WaitFor(
-        [&] {
-            TProperty Check;
-            TProperty Marker;
-            return XGetSelectionOwner(Connection->X, Connection->Intern("WM_S0")) != 0 &&
-                   Connection->Read(Root, "_NET_SUPPORTING_WM_CHECK", Check) &&
-                   Connection->Read(Root, "VEXO_WM_READY", Marker);
-        },
-        StartDeadlineMs);
-    if (!Ready)
-        Error = QStringLiteral("openbox does not take over the display ") + Display;
-    return Ready;
+const TXSession::TConnection &TXSession::Screen() const {
+    return ScreenConnection ? *ScreenConnection : *Connection;
 }
 
-QProcessEnvironment TXSession::Environment() const {
-    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-    Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    Env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    Env.remove(QStringLiteral("XDG_SESSION_TYPE"));
-    Env.insert(QStringLiteral("DISPLAY"), Display);
-    return Env;
+QSize TXSession::ScreenSize() const {
+    XWindowAttributes Root;
+    if (!XGetWindowAttributes(Screen().X, Screen().Root(), &Root))
+        return {};
+    return QSize(Root.width, Root.height);
+}
+
+bool TXSession::Compositing() const {
+    return Connection->Owned("_NET_WM_CM_S0");
 }
 
 QImage TXSession::Screenshot() const {
-    ::Display *X = Connection->X;
-    XImage *Shot = XGetImage(X, DefaultRootWindow(X), 0, 0, unsigned(Size.width()),
+    const QSize Size = ScreenSize();
+    ::Display *X = Screen().X;
+    XImage *Shot = XGetImage(X, Screen().Root(), 0, 0, unsigned(Size.width()),
                              unsigned(Size.height()), AllPlanes, ZPixmap);
     if (!Shot)
         return {};
@@ -148,9 +70,11 @@ QImage TXSession::Screenshot() const {
     return Image;
 }
 
-bool TXSession::Run(const QString &Program, const QStringList &Arguments, QString *Output) const {
+namespace {
+bool RunClient(const QString &Program, const QStringList &Arguments,
+               const QProcessEnvironment &Environment, QString *Output) {
     QProcess Client;
-    Client.setProcessEnvironment(Environment());
+    Client.setProcessEnvironment(Environment);
     Client.start(Program, Arguments);
     if (!Client.waitForFinished(ReactionDeadlineMs) ||
         Client.exitStatus() != QProcess::NormalExit || Client.exitCode() != 0) {
@@ -162,26 +86,34 @@ bool TXSession::Run(const QString &Program, const QStringList &Arguments, QStrin
         *Output = QString::fromUtf8(Client.readAllStandardOutput());
     return true;
 }
+} // namespace
+
+bool TXSession::Run(const QString &Program, const QStringList &Arguments, QString *Output) const {
+    return RunClient(Program, Arguments, Environment(), Output);
+}
+
+bool TXSession::Input(const QStringList &Arguments) const {
+    QProcessEnvironment Env = BaseEnvironment();
+    Env.insert(QStringLiteral("DISPLAY"), ScreenDisplay);
+    return RunClient(QStringLiteral("xdotool"), Arguments, Env, nullptr);
+}
 
 bool TXSession::Click(QPoint At, int Button) const {
-    return Run(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
-                QStringLiteral("click"), QString::number(Button)});
+    return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
+                  QStringLiteral("click"), QString::number(Button)});
 }
 
 bool TXSession::Drag(QPoint From, QPoint To, int Steps, int Button,
                      const std::function<bool(QPoint)> &Moved) const {
     const QString ButtonText = QString::number(Button);
-    if (!Run(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QString::number(From.x()), QString::number(From.y()),
-              QStringLiteral("mousedown"), ButtonText}))
+    if (!Input({QStringLiteral("mousemove"), QString::number(From.x()), QString::number(From.y()),
+                QStringLiteral("mousedown"), ButtonText}))
         return false;
     bool Followed = true;
     for (int Step = 1; Step <= Steps && Followed; ++Step) {
         const QPoint Pointer = From + (To - From) * Step / Steps;
-        Followed = Run(QStringLiteral("xdotool"),
-                       {QStringLiteral("mousemove"), QString::number(Pointer.x()),
-                        QString::number(Pointer.y())}) &&
+        Followed = Input({QStringLiteral("mousemove"), QString::number(Pointer.x()),
+                          QString::number(Pointer.y())}) &&
                    WaitFor([&] { return Moved(Pointer); });
         if (!Followed)
             qWarning("drag: step %d of %d to (%d, %d) not followed", Step, Steps, Pointer.x(),
@@ -189,40 +121,55 @@ bool TXSession::Drag(QPoint From, QPoint To, int Steps, int Button,
     }
     // The button goes up even after a failed step, so the next test starts
     // with no button held.
-    return Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), ButtonText}) && Followed;
+    return Input({QStringLiteral("mouseup"), ButtonText}) && Followed;
 }
 
 QList<TXSession::TWindow> TXSession::ClientWindows(std::optional<qint64> Pid) const {
     QList<TWindow> Windows;
-    TProperty List;
-    if (!Connection->Read(DefaultRootWindow(Connection->X), "_NET_CLIENT_LIST", List))
-        return Windows;
-    const auto *Ids = reinterpret_cast<const unsigned long *>(List.Data);
-    for (unsigned long I = 0; I < List.Count; ++I) {
+    for (const TWindow Window : Connection->Windows(Connection->Root(), "_NET_CLIENT_LIST")) {
         if (Pid) {
-            const QList<long> WindowPid = CardinalsOf(Ids[I], "_NET_WM_PID");
+            const QList<long> WindowPid = CardinalsOf(Window, "_NET_WM_PID");
             if (WindowPid.isEmpty() || WindowPid.front() != *Pid)
                 continue;
         }
-        Windows.append(Ids[I]);
+        Windows.append(Window);
     }
     return Windows;
 }
 
+QList<TXSession::TWindow> TXSession::ViewableWindowsOf(qint64 Pid) const {
+    QList<TWindow> Found;
+    // Window managers put each managed window into a frame of their own, so
+    // the program's windows may be anywhere below the root.
+    const std::function<void(TWindow)> Visit = [&](TWindow Parent) {
+        ::Window Root = 0, Grandparent = 0;
+        ::Window *Children = nullptr;
+        unsigned Count = 0;
+        if (!XQueryTree(Connection->X, Parent, &Root, &Grandparent, &Children, &Count))
+            return;
+        const QList<TWindow> Ids(Children, Children + Count);
+        if (Children)
+            XFree(Children);
+        for (const TWindow Child : Ids) {
+            if (!Mapped(Child))
+                continue;
+            const QList<long> WindowPid = CardinalsOf(Child, "_NET_WM_PID");
+            if (!WindowPid.isEmpty() && WindowPid.front() == Pid)
+                Found.append(Child);
+            Visit(Child);
+        }
+    };
+    Visit(Connection->Root());
+    return Found;
+}
+
 TXSession::TWindow TXSession::ActiveWindow() const {
-    const QList<long> Active = CardinalsOf(DefaultRootWindow(Connection->X), "_NET_ACTIVE_WINDOW");
+    const QList<long> Active = CardinalsOf(Connection->Root(), "_NET_ACTIVE_WINDOW");
     return Active.isEmpty() ? 0 : TWindow(Active.front());
 }
 
 QList<TXSession::TWindow> TXSession::StackingOrder() const {
-    QList<TWindow> Windows;
-    TProperty List;
-    if (!Connection->Read(DefaultRootWindow(Connection->X), "_NET_CLIENT_LIST_STACKING", List))
-        return Windows;
-    const auto *Ids = reinterpret_cast<const unsigned long *>(List.Data);
-    for (unsigned long I = 0; I < List.Count; ++I)
-        Windows.append(Ids[I]);
-    return Windows;
+    return Connection->Windows(Connection->Root(), "_NET_CLIENT_LIST_STACKING");
 }
 
 QString TXSession::NetWmName(TWindow Window) const {
@@ -264,6 +211,22 @@ QList<long> TXSession::CardinalsOf(TWindow Window, const char *Property) const {
     for (unsigned long I = 0; I < Numbers.Count; ++I)
         Values.append(Items[I]);
     return Values;
+}
+
+std::optional<bool> TXSession::WantsInput(TWindow Window) const {
+    XWMHints *Hints = XGetWMHints(Connection->X, Window);
+    if (!Hints)
+        return std::nullopt;
+    std::optional<bool> Input;
+    if (Hints->flags & InputHint)
+        Input = Hints->input != False;
+    XFree(Hints);
+    return Input;
+}
+
+bool TXSession::OverrideRedirect(TWindow Window) const {
+    XWindowAttributes Attributes;
+    return XGetWindowAttributes(Connection->X, Window, &Attributes) && Attributes.override_redirect;
 }
 
 std::optional<TXSession::TWindow> TXSession::TransientFor(TWindow Window) const {

@@ -5,39 +5,82 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QRegion>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-// One private X server with a window manager, as a user's desktop would be:
-// Xvfb picks a free display number itself, so tests run side by side, and
-// openbox manages the windows. Everything the tests see goes through the X
-// server: window properties, shapes and the screen's pixels.
+// The desktops schools run, each started as that desktop starts it.
+enum class TDesktop {
+    Openbox,
+    Mutter, // GNOME's window and compositing manager on X11
+    KWin,   // Plasma's on X11
+    Xfwm4,  // Xfce's, with its compositor on
+    // Wayland compositors nested in a window of Xvfb; the program reaches
+    // them through their XWayland.
+    MutterWayland,
+    KWinWayland,
+};
+const char *DesktopName(TDesktop Desktop);
+bool IsWayland(TDesktop Desktop);
+
+struct TSessionSpec {
+    TSessionSpec(QSize ScreenSize = QSize(1280, 800), TDesktop Desktop = TDesktop::Openbox,
+                 QList<QSize> OtherSizes = {})
+        : ScreenSize(ScreenSize), Desktop(Desktop), OtherSizes(std::move(OtherSizes)) {}
+    QSize ScreenSize;
+    TDesktop Desktop;
+    // The sizes the screen can change to with `xrandr -s`. Xvfb cannot
+    // change size, so asking for any starts Xorg with its dummy driver.
+    QList<QSize> OtherSizes;
+};
+
+// One private desktop session, as a user's would be: an X server that picks
+// a free display number itself, so tests run side by side, a session bus
+// and a window manager. Everything the tests see goes through the X server:
+// window properties, shapes and the screen's pixels.
+//
+// With a nested Wayland compositor there are two X displays: the program's
+// (the compositor's XWayland, whose windows and properties the tests read)
+// and the screen's (the Xvfb that shows the compositor's output and takes
+// the pointer and keyboard input).
 class TXSession {
 public:
     using TWindow = unsigned long;
 
-    explicit TXSession(QSize ScreenSize);
+    explicit TXSession(QSize ScreenSize) : TXSession(TSessionSpec{ScreenSize}) {}
+    explicit TXSession(TSessionSpec Spec);
     ~TXSession();
     TXSession(const TXSession &) = delete;
     TXSession &operator=(const TXSession &) = delete;
 
     // Empty when the server and the window manager are up; otherwise why not.
     QString StartError() const { return Error; }
-    QSize ScreenSize() const { return Size; }
-    QString DisplayName() const { return Display; }
-    // The environment of a program on this display: the test's own minus
-    // anything that would send it to another display or platform.
+    TDesktop Desktop() const { return Spec.Desktop; }
+    // The screen's size now: it follows `xrandr -s`.
+    QSize ScreenSize() const;
+    // The display the program runs on.
+    QString DisplayName() const { return ProgramDisplay; }
+    // The environment of a program on this desktop: the test's own minus
+    // anything that would send it to another display, platform or bus.
     QProcessEnvironment Environment() const;
+    // The same for a native Wayland client of a nested compositor.
+    QProcessEnvironment WaylandEnvironment() const;
+    // Whether a compositing manager runs (it owns _NET_WM_CM_S0).
+    bool Compositing() const;
 
     QImage Screenshot() const;
 
-    // Runs a command-line X client (xdotool, wmctrl) on this display and
-    // returns its standard output; fails the test when it fails.
+    // Runs a command-line X client (wmctrl, xprop, xrandr, xdotool's window
+    // commands) on the program's display and returns its standard output;
+    // warns and returns false when it fails.
     bool Run(const QString &Program, const QStringList &Arguments, QString *Output = nullptr) const;
+    // Runs xdotool on the screen's display: pointer and keyboard input.
+    bool Input(const QStringList &Arguments) const;
     bool Click(QPoint At, int Button = 1) const;
     // Presses at From, moves to To in Steps even steps, waiting after each one
     // until Moved(step's pointer) holds, then releases.
@@ -47,6 +90,9 @@ public:
     // The managed top-level windows (_NET_CLIENT_LIST), optionally only
     // those of one process (_NET_WM_PID).
     QList<TWindow> ClientWindows(std::optional<qint64> Pid = std::nullopt) const;
+    // Every viewable window of a process, managed or not, found in the whole
+    // window tree by its _NET_WM_PID.
+    QList<TWindow> ViewableWindowsOf(qint64 Pid) const;
     // The window that has the focus (_NET_ACTIVE_WINDOW), 0 when none.
     TWindow ActiveWindow() const;
     // The managed windows from the bottom of the stack to the top.
@@ -56,6 +102,9 @@ public:
     QStringList AtomsOf(TWindow Window, const char *Property) const;
     QList<long> CardinalsOf(TWindow Window, const char *Property) const;
     std::optional<TWindow> TransientFor(TWindow Window) const;
+    // WM_HINTS' input field: whether the window asks for the keyboard focus.
+    std::optional<bool> WantsInput(TWindow Window) const;
+    bool OverrideRedirect(TWindow Window) const;
     // The client area in root coordinates.
     QRect Geometry(TWindow Window) const;
     // The client area grown by the window manager's _NET_FRAME_EXTENTS.
@@ -71,15 +120,33 @@ public:
     QRegion InputShape(TWindow Window) const;
 
 private:
-    bool StartServer();
-    bool StartWindowManager();
+    struct TConnection;
+
+    QProcess &NewProcess();
+    bool StartBus();
+    bool StartXvfb();
+    bool StartXorg();
+    bool ReadDisplayNumber(QProcess &Server, const QString &Name);
+    bool StartX11Desktop();
+    bool StartWaylandDesktop();
+    bool ManagesNewWindows(const TConnection &On, const QString &Manager);
+    QProcessEnvironment BaseEnvironment() const;
+    const TConnection &Screen() const;
     QRegion ShapeOf(TWindow Window, int Kind) const;
 
-    QSize Size;
-    QString Display;
+    TSessionSpec Spec;
+    QTemporaryDir Dir;
+    QString ScreenDisplay;
+    QString ProgramDisplay;
+    QString XAuthority;
+    QString WaylandDisplay;
+    QString BusAddress;
+    // The nested compositor's first client, which the compositor outlives
+    // only when told to end.
+    qint64 FirstClientPid = 0;
     QString Error;
-    QProcess Server;
-    QProcess WindowManager;
-    struct TConnection;
+    // In start order; stopped in the reverse one.
+    std::vector<std::unique_ptr<QProcess>> Processes;
     std::unique_ptr<TConnection> Connection;
+    std::unique_ptr<TConnection> ScreenConnection;
 };

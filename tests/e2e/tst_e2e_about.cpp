@@ -9,7 +9,6 @@
 #include <memory>
 
 namespace {
-const QString AboutTitle = QStringLiteral("A propos...");
 constexpr QSize AboutClientSize(244, 283);
 
 // _MOTIF_WM_HINTS: flags, then the functions and decorations it offers.
@@ -39,11 +38,11 @@ class TestAbout : public QObject {
 
     std::unique_ptr<TOverlayRun> Run;
 
-    // The program's windows other than the overlay that are mapped.
+    // The program's mapped windows other than its panels'.
     QList<TXSession::TWindow> AboutWindows() const {
         QList<TXSession::TWindow> Others;
         for (const TXSession::TWindow Window : Run->Session.ClientWindows(Run->Vexo.Pid()))
-            if (Window != Run->Overlay && Run->Session.Mapped(Window))
+            if (Window != Run->Panel1 && Window != Run->Panel2() && Run->Session.Mapped(Window))
                 Others.append(Window);
         return Others;
     }
@@ -82,10 +81,11 @@ private slots:
 
         QCOMPARE(X.NetWmName(About), AboutTitle);
         QCOMPARE(X.WmName(About), AboutTitle);
-        // No taskbar entry of its own: it belongs to the overlay.
-        QVERIFY2(X.TransientFor(About).has_value() ||
-                     X.AtomsOf(About, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"),
-                 "the about window is neither transient nor kept off the taskbar");
+        // No taskbar entry of its own: it belongs to Panel1's window. An
+        // ordinary window, it takes the keyboard when it opens.
+        QCOMPARE(X.TransientFor(About), std::optional<TXSession::TWindow>(Run->Panel1));
+        QVERIFY(!X.OverrideRedirect(About));
+        QVERIFY(WaitFor([&] { return X.ActiveWindow() == About; }));
 
         // A second tap brings no second window. The mode change after it shows
         // that the program has handled the tap.
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(WaitFor([&] { return AboutWindows().isEmpty(); }));
         // The program goes on, its overlay still there.
         QVERIFY(Run->Vexo.Running());
-        QVERIFY(X.Mapped(Run->Overlay));
+        QVERIFY(X.Mapped(Run->Panel1));
         QVERIFY(Panel1ShownAt(Run->Screen(), Run->Panel1Start()));
 
         // Shown again at once: one about window, where it was left.

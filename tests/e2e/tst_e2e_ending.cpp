@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<bool>("DiceRolling");
         QTest::addColumn<bool>("AboutShown");
         QTest::newRow("close picture") << true << false << false;
-        QTest::newRow("close request to the overlay") << false << false << false;
+        QTest::newRow("close request to Panel1's window") << false << false << false;
         QTest::newRow("close picture while the die rolls") << true << true << false;
         QTest::newRow("close request while the die rolls") << false << true << false;
         QTest::newRow("close picture with the about window shown") << true << false << true;
@@ -48,7 +48,7 @@ private slots:
         else
             QVERIFY(Run->Session.Run(
                 QStringLiteral("wmctrl"),
-                {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(Run->Overlay)}));
+                {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(Run->Panel1)}));
         int ExitCode = -1;
         QVERIFY2(Run->Vexo.WaitForExit(StartDeadlineMs, ExitCode),
                  qPrintable(QStringLiteral("the program does not end by itself; stderr: ") +

@@ -1,6 +1,8 @@
-// What the user's pointer does on the overlay: clicks pass through it except
-// on the panels, the panels follow a drag, the mode pictures rearrange the
-// dice and panels, and a tap on a die sets it rolling and stops it.
+// What the user's pointer does on the overlay: clicks beside the panels reach
+// the window beneath and taps on them leave the focus where it is, the
+// panels' windows follow a drag, the mode pictures rearrange the dice and
+// show or hide Panel2's window, and a tap on a die sets it rolling and stops
+// it.
 #include "Overlay.h"
 #include "Poll.h"
 
@@ -86,23 +88,27 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // A click on the invisible part reaches the window beneath, which
-        // repaints itself all over, raised by the window manager: Panel1 stays
-        // in front of it.
+        // A click beside Panel1 reaches the window beneath, which repaints
+        // itself all over, raised by the window manager: Panel1 stays in front
+        // of it.
         QVERIFY(X.Click(Outside));
         QCOMPARE(Beneath.ReadLine(ReactionDeadlineMs).value_or(QString()), ClickLine(Outside));
         QVERIFY(WaitFor([&] { return Run->Screen().pixel(Outside) == RecorderYellow; }));
         QVERIFY(Panel1ShownAt(Run->Screen(), Run->Panel1Start()));
         const QList<TXSession::TWindow> Stack = X.StackingOrder();
-        QVERIFY(Stack.indexOf(Run->Overlay) > Stack.indexOf(*BeneathWindow));
+        QVERIFY(Stack.indexOf(Run->Panel1) > Stack.indexOf(*BeneathWindow));
+        QCOMPARE(X.ActiveWindow(), *BeneathWindow);
 
-        // A click on Panel1's white body stays with the overlay: the next
-        // click the window beneath hears of is the one after it.
+        // A click on Panel1's white body stays with the overlay, and the
+        // focus with the window beneath: the next click it hears of is the
+        // one after it.
         QVERIFY(X.Click(Run->Panel1Start() + QPoint(5, 60)));
+        QVERIFY(X.Click(Run->Panel1Start() + Layout::PictureCentre("im1d")));
         const QPoint Elsewhere(Size.width() / 4, Size.height() * 3 / 4);
         QVERIFY(X.Click(Elsewhere));
         QCOMPARE(Beneath.ReadLine(ReactionDeadlineMs).value_or(QString()), ClickLine(Elsewhere));
         QVERIFY(Panel1ShownAt(Run->Screen(), Run->Panel1Start()));
+        QCOMPARE(X.ActiveWindow(), *BeneathWindow);
     }
 
     void DragMovesPanel1_data() {
@@ -124,9 +130,8 @@ private slots:
         QVERIFY(Run->Session.Drag(Start + Grab, Target + Grab, 5, Button, [&](QPoint Pointer) {
             return Panel1ShownAt(Run->Screen(), Pointer - Grab);
         }));
-        const QRegion Moved(QRect(Target, Layout::Panel1Size));
-        QVERIFY(WaitFor([&] { return Run->Session.BoundingShape(Run->Overlay) == Moved; }));
-        QCOMPARE(Run->Session.InputShape(Run->Overlay), Moved);
+        const QRect Moved(Target, Layout::Panel1Size);
+        QVERIFY(WaitFor([&] { return Run->Session.Geometry(Run->Panel1) == Moved; }));
         const QImage Screen = Run->Screen();
         QVERIFY(Panel1ShownAt(Screen, Target));
         QVERIFY(Shows(Screen, Target + Layout::LoneDie, DieImage(1)));
@@ -151,8 +156,7 @@ private slots:
         QVERIFY(
             WaitFor([&] { return FaceShown(Run->Screen(), Start + Layout::RightOfTwoDice) == 1; }));
         QVERIFY(Panel1ShownAt(Run->Screen(), Start));
-        QCOMPARE(Run->Session.BoundingShape(Run->Overlay),
-                 QRegion(QRect(Start, Layout::Panel1Size)));
+        QCOMPARE(Run->Session.Geometry(Run->Panel1), QRect(Start, Layout::Panel1Size));
     }
 
     void ModePicturesArrangeDiceAndPanels() {
@@ -161,15 +165,25 @@ private slots:
         const TXSession &X = Run->Session;
         const QPoint P1 = Run->Panel1Start();
         const QRect Panel1(P1, Layout::Panel1Size);
-        const auto ShapeIs = [&](const QRegion &Expected) {
-            return WaitFor([&] { return X.BoundingShape(Run->Overlay) == Expected; });
-        };
         const auto BodyWhite = [&](const QImage &Screen, int FromX, int ToX) {
             for (int Y = Layout::GripBarHeight; Y < Layout::Panel1Size.height() - 1; ++Y)
                 for (int X0 = FromX; X0 <= ToX; ++X0)
                     if (Screen.pixel(P1 + QPoint(X0, Y)) != 0xFFFFFFFF)
                         return false;
             return true;
+        };
+        // Panel2's window while it is shown, and where.
+        const auto Panel2At = [&](QPoint TopLeft) {
+            return WaitFor([&] {
+                const auto Panel2 = Run->Panel2();
+                return Panel2 && X.Geometry(*Panel2) == QRect(TopLeft, Layout::Panel2Size);
+            });
+        };
+        const auto OnlyPanel1 = [&] {
+            return WaitFor([&] {
+                return X.ViewableWindowsOf(Run->Vexo.Pid()) ==
+                       QList<TXSession::TWindow>{Run->Panel1};
+            });
         };
 
         // Two dice side by side, 11 pixels apart.
@@ -181,20 +195,33 @@ private slots:
                    BodyWhite(Screen, 1, 10) && BodyWhite(Screen, 77, 87) &&
                    BodyWhite(Screen, 154, 163);
         }));
-        QVERIFY(ShapeIs(Panel1));
+        QVERIFY(OnlyPanel1());
+        QCOMPARE(X.Geometry(Run->Panel1), Panel1);
 
-        // Separate dice: Panel2 at the top-left corner, one die in Panel1.
+        // Separate dice: Panel2 in a window of its own at the top-left
+        // corner, one die in Panel1.
         QVERIFY(Run->TapPicture("im2ds"));
-        const QRect Panel2(Layout::Panel2Start, Layout::Panel2Size);
         QVERIFY(WaitFor([&] {
             const QImage Screen = Run->Screen();
             return Panel2ShownAt(Screen, Layout::Panel2Start) &&
                    FaceShown(Screen, P1 + Layout::LoneDie) == 1 && BodyWhite(Screen, 1, 49) &&
                    BodyWhite(Screen, 116, 163);
         }));
-        QVERIFY(ShapeIs(QRegion(Panel1) + Panel2));
-        QCOMPARE(X.BoundingShape(Run->Overlay).rectCount(), 2);
-        QCOMPARE(X.InputShape(Run->Overlay), QRegion(Panel1) + Panel2);
+        QVERIFY(Panel2At(Layout::Panel2Start));
+        const TXSession::TWindow Panel2 = *Run->Panel2();
+        QCOMPARE(X.ViewableWindowsOf(Run->Vexo.Pid()).size(), 2);
+        QCOMPARE(X.Geometry(Run->Panel1), Panel1);
+        // It belongs to Panel1's window: no taskbar entry of its own, and like
+        // Panel1 always on top, never taking the keyboard, all of it taking
+        // taps.
+        QCOMPARE(X.TransientFor(Panel2), std::optional<TXSession::TWindow>(Run->Panel1));
+        const QStringList State = X.AtomsOf(Panel2, "_NET_WM_STATE");
+        QVERIFY2(State.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")) &&
+                     State.contains(QLatin1String("_NET_WM_STATE_ABOVE")),
+                 qPrintable(State.join(' ')));
+        QCOMPARE(X.WantsInput(Panel2), std::optional<bool>(false));
+        QCOMPARE(X.FrameGeometry(Panel2), QRect(Layout::Panel2Start, Layout::Panel2Size));
+        QCOMPARE(X.InputShape(Panel2), QRegion(QRect(Layout::Panel2Start, Layout::Panel2Size)));
 
         // Panel2 dragged by its grip bar, then hidden and shown again: it
         // comes back where it was left.
@@ -203,15 +230,16 @@ private slots:
         QVERIFY(X.Drag(Layout::Panel2Start + Grab, Left + Grab, 4, 1, [&](QPoint Pointer) {
             return Panel2ShownAt(Run->Screen(), Pointer - Grab);
         }));
-        QVERIFY(ShapeIs(QRegion(Panel1) + QRect(Left, Layout::Panel2Size)));
+        QVERIFY(Panel2At(Left));
+        QCOMPARE(X.Geometry(Run->Panel1), Panel1);
 
         QVERIFY(Run->TapPicture("im1d"));
-        QVERIFY(ShapeIs(Panel1));
+        QVERIFY(OnlyPanel1());
         QVERIFY(WaitFor([&] { return !Panel2ShownAt(Run->Screen(), Left); }));
         QCOMPARE(FaceShown(Run->Screen(), P1 + Layout::LoneDie), 1);
 
         QVERIFY(Run->TapPicture("im2ds"));
-        QVERIFY(ShapeIs(QRegion(Panel1) + QRect(Left, Layout::Panel2Size)));
+        QVERIFY(Panel2At(Left));
         QVERIFY(WaitFor([&] { return Panel2ShownAt(Run->Screen(), Left); }));
     }
 
@@ -230,12 +258,11 @@ private slots:
         const QPoint Die = Run->Panel1Start() + Layout::LoneDie;
         const QPoint DieCentre = Die + QPoint(33, 33);
 
-        QVERIFY(Run->Session.Run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("mousemove"), QString::number(DieCentre.x()),
-                                  QString::number(DieCentre.y()), QStringLiteral("click"),
-                                  QStringLiteral("--repeat"), QString::number(Presses),
-                                  QStringLiteral("--delay"), QStringLiteral("80"),
-                                  QStringLiteral("1")}));
+        QVERIFY(Run->Session.Input({QStringLiteral("mousemove"), QString::number(DieCentre.x()),
+                                    QString::number(DieCentre.y()), QStringLiteral("click"),
+                                    QStringLiteral("--repeat"), QString::number(Presses),
+                                    QStringLiteral("--delay"), QStringLiteral("80"),
+                                    QStringLiteral("1")}));
         // Rolling, watched for a second as a user would before tapping again
         // (a quicker second tap would make a double tap): the face keeps
         // changing, and every picture on the way is one of the six faces.

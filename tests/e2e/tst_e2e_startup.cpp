@@ -1,6 +1,7 @@
-// What a user sees when the program starts: one borderless, always-on-top
-// window over the whole screen of which only Panel1 shows, drawn from the
-// committed pictures; and what happens when there is no display at all.
+// What a user sees when the program starts: Panel1 alone, in a borderless,
+// always-on-top window of its own that never takes the keyboard and carries
+// the program's taskbar entry, drawn from the committed pictures; and what
+// happens when there is no display at all.
 #include "Overlay.h"
 #include "Poll.h"
 
@@ -22,38 +23,61 @@ private slots:
         Run.reset();
     }
 
-    void OverlayCoversTheScreenShowingOnlyPanel1_data() {
+    void OnlyPanel1ShowsInAWindowOfItsOwn_data() {
         QTest::addColumn<QSize>("ScreenSize");
         QTest::newRow("landscape 1280x800") << QSize(1280, 800);
         QTest::newRow("portrait 800x1280") << QSize(800, 1280);
     }
 
-    void OverlayCoversTheScreenShowingOnlyPanel1() {
+    void OnlyPanel1ShowsInAWindowOfItsOwn() {
         QFETCH(QSize, ScreenSize);
         Run = std::make_unique<TOverlayRun>(ScreenSize);
         QVERIFY2(Run->Session.StartError().isEmpty(), qPrintable(Run->Session.StartError()));
         const QImage Desktop = Run->Screen();
         QVERIFY(Run->Start());
 
+        // One window of the program is shown, managed, and none covers the
+        // screen.
         const TXSession &X = Run->Session;
-        QCOMPARE(X.ClientWindows(Run->Vexo.Pid()), QList<TXSession::TWindow>{Run->Overlay});
-        const QString Title = QString::fromUtf8("Vexo - Dés");
-        QCOMPARE(X.NetWmName(Run->Overlay), Title);
-        QCOMPARE(X.WmName(Run->Overlay), Title);
-        QCOMPARE(X.Geometry(Run->Overlay), QRect(QPoint(0, 0), ScreenSize));
-        // No title bar or border from the window manager.
-        QCOMPARE(X.FrameGeometry(Run->Overlay), QRect(QPoint(0, 0), ScreenSize));
-        QVERIFY2(X.AtomsOf(Run->Overlay, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"),
-                 qPrintable(X.AtomsOf(Run->Overlay, "_NET_WM_STATE").join(' ')));
+        const TXSession::TWindow Panel1 = Run->Panel1;
+        QCOMPARE(X.ViewableWindowsOf(Run->Vexo.Pid()), QList<TXSession::TWindow>{Panel1});
+        QCOMPARE(X.ClientWindows(Run->Vexo.Pid()), QList<TXSession::TWindow>{Panel1});
+        QVERIFY(!X.OverrideRedirect(Panel1));
 
-        const QRect Panel1(Run->Panel1Start(), Layout::Panel1Size);
-        QCOMPARE(X.BoundingShape(Run->Overlay), QRegion(Panel1));
-        QCOMPARE(X.InputShape(Run->Overlay), QRegion(Panel1));
+        // The program's taskbar entry: its name and its icon.
+        QCOMPARE(X.NetWmName(Panel1), ProgramTitle);
+        QCOMPARE(X.WmName(Panel1), ProgramTitle);
+        QVERIFY(!X.AtomsOf(Panel1, "_NET_WM_STATE")
+                     .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+        const QImage Icon(QStringLiteral(VEXO_RESOURCES_DIR "/MAINICON.ico"), "ICO");
+        QVERIFY(!Icon.isNull());
+        const QList<long> NetIcon = X.CardinalsOf(Panel1, "_NET_WM_ICON");
+        QVERIFY2(NetIcon.size() >= 2, "no _NET_WM_ICON");
+        QCOMPARE(QSize(int(NetIcon[0]), int(NetIcon[1])), Icon.size());
+        QCOMPARE(NetIcon.size(), 2 + Icon.width() * Icon.height());
+        const QImage Argb = Icon.convertToFormat(QImage::Format_ARGB32);
+        for (int Y = 0; Y < Argb.height(); ++Y)
+            for (int X0 = 0; X0 < Argb.width(); ++X0)
+                QCOMPARE(QRgb(NetIcon[2 + Y * Argb.width() + X0]), Argb.pixel(X0, Y));
+
+        // Exactly Panel1's size and place, with no title bar or border from
+        // the window manager, always on top, never taking the keyboard.
+        const QRect Panel1Rect(Run->Panel1Start(), Layout::Panel1Size);
+        QCOMPARE(X.Geometry(Panel1), Panel1Rect);
+        QCOMPARE(X.FrameGeometry(Panel1), Panel1Rect);
+        QVERIFY2(X.AtomsOf(Panel1, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"),
+                 qPrintable(X.AtomsOf(Panel1, "_NET_WM_STATE").join(' ')));
+        QCOMPARE(X.WantsInput(Panel1), std::optional<bool>(false));
+        QVERIFY(X.ActiveWindow() != Panel1);
+        // All of it takes taps.
+        QCOMPARE(X.BoundingShape(Panel1), QRegion(Panel1Rect));
+        QCOMPARE(X.InputShape(Panel1), QRegion(Panel1Rect));
+
         // Outside Panel1 the desktop shows as it was before the program started.
         const QImage Screen = Run->Screen();
         for (int Y = 0; Y < ScreenSize.height(); ++Y)
             for (int X0 = 0; X0 < ScreenSize.width(); ++X0)
-                if (!Panel1.contains(X0, Y) && Screen.pixel(X0, Y) != Desktop.pixel(X0, Y))
+                if (!Panel1Rect.contains(X0, Y) && Screen.pixel(X0, Y) != Desktop.pixel(X0, Y))
                     QFAIL(qPrintable(
                         QStringLiteral("pixel (%1, %2) outside Panel1 is #%3")
                             .arg(X0)

@@ -213,6 +213,14 @@ void TestImages::committedFilesAreTheGeneratorsOutput_data() {
 
 void TestImages::committedFilesAreTheGeneratorsOutput() {
     QFETCH(QString, file);
+    if (file.endsWith(".png")) {
+        // PNG bytes depend on the zlib at hand: the pixels are what is drawn.
+        const QImage drawn(m_drawn.filePath(file)), committed(Resource(file));
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
+                 committed.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
     QFile drawn(m_drawn.filePath(file));
     QFile committed(Resource(file));
     QVERIFY(drawn.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 // The about window: its texts and pictures where the layout puts them, its
 // placement on first showing, closing that only hides, and the link.
+#include "MouseSequence.h"
 #include "ProgramFixture.h"
 
 #include <QtCore/QScopeGuard>
@@ -22,16 +23,6 @@ TLabel *LabelNamed(const QString &Name) {
     return FormPropos->findChild<TLabel *>(Name);
 }
 
-void RealDoubleClick(QWidget *Widget, QPoint At) {
-    QTest::mousePress(Widget, Qt::LeftButton, {}, At);
-    QTest::mouseRelease(Widget, Qt::LeftButton, {}, At);
-    QMouseEvent Second(QEvent::MouseButtonDblClick, At, Widget->mapToGlobal(At), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &Second);
-    QMouseEvent Release(QEvent::MouseButtonRelease, At, Widget->mapToGlobal(At), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &Release);
-}
 } // namespace
 
 class TestAbout : public QObject {
@@ -252,7 +243,7 @@ private slots:
         QCOMPARE(Browser.Opened.size(), 1);
         QCOMPARE(Browser.Opened.front(), QUrl(QStringLiteral("http://www.example.org")));
 
-        RealDoubleClick(Link, Inside);
+        SendDoubleClick(Link, Inside);
         QCOMPARE(Browser.Opened.size(), 2);
 
         // Pressed on the link, released elsewhere: nothing is opened.

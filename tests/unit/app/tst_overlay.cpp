@@ -1,6 +1,7 @@
 // The overlay window as a teacher meets it: its layout after start-up, what a
 // tap on each die does in each play mode, and what the mode pictures change.
 #include "ManualTimeSource.h"
+#include "MouseSequence.h"
 #include "ProgramFixture.h"
 
 #include <QtCore/QScopeGuard>
@@ -335,13 +336,8 @@ private slots:
     void DoubleTapOnAPictureActsOnce() {
         Tap(fmDe->RxDice1);
         QVERIFY(fmDe->RxDice1->Rotate());
-        // A real double click: press, release, the double-click press, release.
-        QTest::mousePress(fmDe->im1d, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(fmDe->im1d, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent Second(QEvent::MouseButtonDblClick, QPointF(5, 5),
-                           fmDe->im1d->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(fmDe->im1d, &Second);
+        // The first click of a double click acts; its second press and release
+        // do nothing more.
         int Clicks = 0;
         const TNotifyEvent Bound = fmDe->im1d->OnClick;
         fmDe->im1d->OnClick = [&](QObject *Sender) {
@@ -349,8 +345,8 @@ private slots:
             Bound(Sender);
         };
         const auto Restore = qScopeGuard([Bound] { fmDe->im1d->OnClick = Bound; });
-        QTest::mouseRelease(fmDe->im1d, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(Clicks, 0);
+        SendDoubleClick(fmDe->im1d, QPoint(5, 5));
+        QCOMPARE(Clicks, 1);
         QVERIFY(!fmDe->RxDice1->Rotate());
     }
 

@@ -1,6 +1,7 @@
 // Taps on a die and the keyboard focus they may give it.
 #include "DicePictures.h"
 
+#include "MouseSequence.h"
 #include "dice/RXDice.h"
 
 #include <QtTest/QtTest>
@@ -45,12 +46,6 @@ struct TTaps {
 void CountTaps(TRxDice &Die, TTaps &Taps) {
     Die.OnClick = [&Taps](QObject *) { ++Taps.Clicks; };
     Die.OnDblClick = [&Taps](QObject *) { ++Taps.DoubleClicks; };
-}
-
-void SendDoubleClick(QWidget &Target, QPoint At) {
-    QMouseEvent Event(QEvent::MouseButtonDblClick, At, Target.mapToGlobal(At), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&Target, &Event);
 }
 
 // The pixels of the ring one pixel inside the die's edge.
@@ -113,12 +108,7 @@ void TestDiceInput::DoubleClickRaisesOneClickAndOneDoubleClick() {
     TTaps Taps;
     CountTaps(Die, Taps);
 
-    QTest::mousePress(&Die, Qt::LeftButton, {}, Inside);
-    QTest::mouseRelease(&Die, Qt::LeftButton, {}, Inside);
-    if (SecondPress)
-        QTest::mousePress(&Die, Qt::LeftButton, {}, Inside);
-    SendDoubleClick(Die, Inside);
-    QTest::mouseRelease(&Die, Qt::LeftButton, {}, Inside);
+    SendDoubleClick(&Die, Inside, SecondPress);
     QCOMPARE(Taps.Clicks, 1);
     QCOMPARE(Taps.DoubleClicks, 1);
 }

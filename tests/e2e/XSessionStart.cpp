@@ -1,0 +1,510 @@
+// Starting a desktop session: its X server, its session bus and its window
+// manager, each the way that desktop starts it, and waiting until each is
+// ready for the program.
+#include "XSession.h"
+
+#include "Poll.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+// Xlib's macros (None, Bool, Status...) last, after every Qt header.
+#include "XConnection.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+// Windows come and go while the tests look at them; a query about a window
+// that has just gone answers "nothing" instead of ending the test process.
+int IgnoreXErrors(::Display *, XErrorEvent *) {
+    return 0;
+}
+
+// The name a desktop's own session gives in XDG_CURRENT_DESKTOP, which Qt
+// reads to choose its theme.
+QString CurrentDesktop(TDesktop Desktop) {
+    switch (Desktop) {
+    case TDesktop::Mutter:
+    case TDesktop::MutterWayland:
+        return QStringLiteral("GNOME");
+    case TDesktop::KWin:
+    case TDesktop::KWinWayland:
+        return QStringLiteral("KDE");
+    case TDesktop::Xfwm4:
+        return QStringLiteral("XFCE");
+    case TDesktop::Openbox:
+        break;
+    }
+    return {};
+}
+
+// A mode line for the dummy driver: any timing within the monitor's wide
+// ranges will do, at 60 frames a second; short blanking, which the monitor
+// is said to support.
+QString ModeLine(QSize Size) {
+    const int Width = Size.width(), Height = Size.height();
+    const int HTotal = Width + 160, VTotal = Height + 30;
+    return QStringLiteral("    Modeline \"%1x%2\" %3 %1 %4 %5 %6 %2 %7 %8 %9\n")
+        .arg(Width)
+        .arg(Height)
+        .arg(double(HTotal) * VTotal * 60 / 1e6, 0, 'f', 2)
+        .arg(Width + 48)
+        .arg(Width + 80)
+        .arg(HTotal)
+        .arg(Height + 3)
+        .arg(Height + 9)
+        .arg(VTotal);
+}
+} // namespace
+
+const char *DesktopName(TDesktop Desktop) {
+    switch (Desktop) {
+    case TDesktop::Openbox:
+        return "openbox";
+    case TDesktop::Mutter:
+        return "mutter --x11";
+    case TDesktop::KWin:
+        return "kwin_x11";
+    case TDesktop::Xfwm4:
+        return "xfwm4 with its compositor";
+    case TDesktop::MutterWayland:
+        return "mutter --wayland --nested";
+    case TDesktop::KWinWayland:
+        return "kwin_wayland";
+    }
+    return "?";
+}
+
+bool IsWayland(TDesktop Desktop) {
+    return Desktop == TDesktop::MutterWayland || Desktop == TDesktop::KWinWayland;
+}
+
+TXSession::TXSession(TSessionSpec Wanted) : Spec(std::move(Wanted)) {
+    XSetErrorHandler(IgnoreXErrors);
+    if (!Dir.isValid()) {
+        Error = QStringLiteral("no temporary directory for the session");
+        return;
+    }
+    // The desktops keep their settings and caches in the session's own
+    // directories: each test starts from their defaults and leaves nothing.
+    for (const char *Sub : {"runtime", "config", "cache", "data"})
+        QDir(Dir.path()).mkdir(QString::fromLatin1(Sub));
+    QFile::setPermissions(Dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool ServerUp = Spec.OtherSizes.isEmpty() ? StartXvfb() : StartXorg();
+    if (!ServerUp || !StartBus())
+        return;
+    if (IsWayland(Spec.Desktop))
+        StartWaylandDesktop();
+    else
+        StartX11Desktop();
+}
+
+TXSession::~TXSession() {
+    Connection.reset();
+    ScreenConnection.reset();
+    // A nested mutter ends with its first client.
+    if (FirstClientPid > 0)
+        ::kill(pid_t(FirstClientPid), SIGTERM);
+    for (auto Process = Processes.rbegin(); Process != Processes.rend(); ++Process) {
+        QProcess &Stopping = **Process;
+        if (Stopping.state() == QProcess::NotRunning)
+            continue;
+        Stopping.terminate();
+        if (!Stopping.waitForFinished(5000)) {
+            Stopping.kill();
+            Stopping.waitForFinished(5000);
+        }
+    }
+}
+
+QProcess &TXSession::NewProcess() {
+    Processes.push_back(std::make_unique<QProcess>());
+    return *Processes.back();
+}
+
+QProcessEnvironment TXSession::BaseEnvironment() const {
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char *Name :
+         {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY", "XAUTHORITY",
+          "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "DBUS_SESSION_BUS_ADDRESS"})
+        Env.remove(QString::fromLatin1(Name));
+    Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Dir.filePath(QStringLiteral("runtime")));
+    Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Dir.filePath(QStringLiteral("config")));
+    Env.insert(QStringLiteral("XDG_CACHE_HOME"), Dir.filePath(QStringLiteral("cache")));
+    Env.insert(QStringLiteral("XDG_DATA_HOME"), Dir.filePath(QStringLiteral("data")));
+    if (!BusAddress.isEmpty())
+        Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), BusAddress);
+    const QString Current = CurrentDesktop(Spec.Desktop);
+    if (!Current.isEmpty())
+        Env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), Current);
+    return Env;
+}
+
+QProcessEnvironment TXSession::Environment() const {
+    QProcessEnvironment Env = BaseEnvironment();
+    Env.insert(QStringLiteral("DISPLAY"), ProgramDisplay);
+    if (!XAuthority.isEmpty())
+        Env.insert(QStringLiteral("XAUTHORITY"), XAuthority);
+    if (IsWayland(Spec.Desktop)) {
+        Env.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandDisplay);
+        Env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    }
+    return Env;
+}
+
+QProcessEnvironment TXSession::WaylandEnvironment() const {
+    QProcessEnvironment Env = BaseEnvironment();
+    Env.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandDisplay);
+    Env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    return Env;
+}
+
+bool TXSession::ReadDisplayNumber(QProcess &Server, const QString &Name) {
+    if (!Server.waitForStarted(StartDeadlineMs)) {
+        Error = Name + QStringLiteral(" does not start: ") + Server.errorString();
+        return false;
+    }
+    QDeadlineTimer Deadline(StartDeadlineMs);
+    QByteArray Number;
+    while (!Number.contains('\n')) {
+        if (Deadline.hasExpired() || Server.state() == QProcess::NotRunning) {
+            Error = Name + QStringLiteral(" does not report its display number");
+            return false;
+        }
+        Server.waitForReadyRead(100);
+        Number += Server.readAllStandardOutput();
+    }
+    ScreenDisplay = ProgramDisplay = QLatin1Char(':') + QString::fromLatin1(Number.trimmed());
+    Connection = std::make_unique<TConnection>(ProgramDisplay);
+    if (!Connection->X) {
+        Error =
+            QStringLiteral("cannot connect to ") + Name + QStringLiteral(" on ") + ProgramDisplay;
+        return false;
+    }
+    return true;
+}
+
+bool TXSession::StartXvfb() {
+    // The server writes the display number it chose to the descriptor given
+    // with -displayfd: here its standard output, which we read.
+    QProcess &Server = NewProcess();
+    Server.setStandardErrorFile(Dir.filePath(QStringLiteral("xvfb.log")));
+    const QSize Size = Spec.ScreenSize;
+    Server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(Size.width()).arg(Size.height()),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    return ReadDisplayNumber(Server, QStringLiteral("Xvfb"));
+}
+
+bool TXSession::StartXorg() {
+    // Xorg opens a virtual terminal and reads a configuration file from
+    // anywhere only when it runs as root, as it does in CI.
+    if (::geteuid() != 0) {
+        Error = QStringLiteral("Xorg with the dummy driver runs here only as root");
+        return false;
+    }
+    QList<QSize> Sizes{Spec.ScreenSize};
+    Sizes += Spec.OtherSizes;
+    QSize Largest;
+    QString ModeLines, ModeNames;
+    for (const QSize Size : Sizes) {
+        Largest = Largest.expandedTo(Size);
+        ModeLines += ModeLine(Size);
+        ModeNames += QStringLiteral(" \"%1x%2\"").arg(Size.width()).arg(Size.height());
+    }
+    // No input devices of the machine: xdotool's come through XTEST.
+    const QString Config =
+        QStringLiteral("Section \"ServerFlags\"\n"
+                       "    Option \"AutoAddDevices\" \"false\"\n"
+                       "    Option \"AutoEnableDevices\" \"false\"\n"
+                       "    Option \"DontVTSwitch\" \"true\"\n"
+                       "EndSection\n"
+                       "Section \"Monitor\"\n"
+                       "    Identifier \"Monitor0\"\n"
+                       "    HorizSync 5.0-1000.0\n"
+                       "    VertRefresh 5.0-200.0\n"
+                       "    Option \"ReducedBlanking\"\n"
+                       "%1"
+                       "EndSection\n"
+                       "Section \"Device\"\n"
+                       "    Identifier \"Card0\"\n"
+                       "    Driver \"dummy\"\n"
+                       "    VideoRam %2\n"
+                       "EndSection\n"
+                       "Section \"Screen\"\n"
+                       "    Identifier \"Screen0\"\n"
+                       "    Device \"Card0\"\n"
+                       "    Monitor \"Monitor0\"\n"
+                       "    DefaultDepth 24\n"
+                       "    SubSection \"Display\"\n"
+                       "        Depth 24\n"
+                       "        Modes%3\n"
+                       "        Virtual %4 %5\n"
+                       "    EndSubSection\n"
+                       "EndSection\n")
+            .arg(ModeLines)
+            .arg(std::max(65536, Largest.width() * Largest.height() * 4 / 1024 * 2))
+            .arg(ModeNames)
+            .arg(Largest.width())
+            .arg(Largest.height());
+    QFile ConfigFile(Dir.filePath(QStringLiteral("xorg.conf")));
+    QDir(Dir.path()).mkdir(QStringLiteral("xorg.conf.d"));
+    if (!ConfigFile.open(QIODevice::WriteOnly) || ConfigFile.write(Config.toLatin1()) < 0) {
+        Error = QStringLiteral("cannot write xorg.conf");
+        return false;
+    }
+    ConfigFile.close();
+    QProcess &Server = NewProcess();
+    Server.setStandardErrorFile(Dir.filePath(QStringLiteral("xorg.stderr")));
+    Server.start(QStringLiteral("Xorg"),
+                 {QStringLiteral("-config"), ConfigFile.fileName(), QStringLiteral("-configdir"),
+                  Dir.filePath(QStringLiteral("xorg.conf.d")), QStringLiteral("-logfile"),
+                  Dir.filePath(QStringLiteral("Xorg.log")), QStringLiteral("-noreset"),
+                  QStringLiteral("-novtswitch"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-displayfd"), QStringLiteral("1")});
+    return ReadDisplayNumber(Server, QStringLiteral("Xorg"));
+}
+
+bool TXSession::StartBus() {
+    // Without a session bus, libdbus's attempt to start one for Qt leaks a
+    // buffer that LeakSanitizer reports; and the desktops talk over it.
+    QProcess &Bus = NewProcess();
+    Bus.setStandardErrorFile(Dir.filePath(QStringLiteral("bus.log")));
+    Bus.setProcessEnvironment(BaseEnvironment());
+    Bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+               QStringLiteral("--nopidfile"),
+               QStringLiteral("--address=unix:path=") + Dir.filePath(QStringLiteral("bus")),
+               QStringLiteral("--print-address=1")});
+    if (!Bus.waitForStarted(StartDeadlineMs)) {
+        Error = QStringLiteral("dbus-daemon does not start: ") + Bus.errorString();
+        return false;
+    }
+    QDeadlineTimer Deadline(StartDeadlineMs);
+    QByteArray Address;
+    while (!Address.contains('\n')) {
+        if (Deadline.hasExpired() || Bus.state() == QProcess::NotRunning) {
+            Error = QStringLiteral("dbus-daemon does not report its address");
+            return false;
+        }
+        Bus.waitForReadyRead(100);
+        Address += Bus.readAllStandardOutput();
+    }
+    BusAddress = QString::fromLatin1(Address.trimmed());
+    return true;
+}
+
+bool TXSession::StartX11Desktop() {
+    QProcess &Manager = NewProcess();
+    Manager.setProcessEnvironment(Environment());
+    Manager.setProcessChannelMode(QProcess::MergedChannels);
+    Manager.setStandardOutputFile(Dir.filePath(QStringLiteral("window-manager.log")));
+    const QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
+    bool Composites = false;
+    switch (Spec.Desktop) {
+    case TDesktop::Openbox:
+        // openbox owns the screen some time before it handles map requests:
+        // a window mapped in between is never shown. Its start-up command
+        // runs once it is ready, and marks the root window.
+        Manager.start(QStringLiteral("openbox"),
+                      {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                       QStringLiteral("xprop -root -f VEXO_WM_READY 8s -set VEXO_WM_READY 1")});
+        break;
+    case TDesktop::Mutter:
+        Manager.start(
+            QStringLiteral("mutter"),
+            {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
+        Composites = true;
+        break;
+    case TDesktop::KWin:
+        // Without OpenGL on Xvfb, kwin_x11 manages windows without compositing.
+        Manager.start(QStringLiteral("kwin_x11"), {QStringLiteral("--replace")});
+        break;
+    case TDesktop::Xfwm4:
+        Manager.start(QStringLiteral("xfwm4"),
+                      {QStringLiteral("--replace"), QStringLiteral("--compositor=on")});
+        Composites = true;
+        break;
+    case TDesktop::MutterWayland:
+    case TDesktop::KWinWayland:
+        Error = QStringLiteral("not an X11 desktop");
+        return false;
+    }
+    const bool Owns = WaitFor(
+        [&] {
+            TProperty Check;
+            TProperty Marker;
+            return Connection->Owned("WM_S0") &&
+                   Connection->Read(Connection->Root(), "_NET_SUPPORTING_WM_CHECK", Check) &&
+                   (!Composites || Connection->Owned("_NET_WM_CM_S0")) &&
+                   (Spec.Desktop != TDesktop::Openbox ||
+                    Connection->Read(Connection->Root(), "VEXO_WM_READY", Marker)) &&
+                   Manager.state() != QProcess::NotRunning;
+        },
+        StartDeadlineMs);
+    if (!Owns) {
+        Error = Name + QStringLiteral(" does not take over the display ") + ProgramDisplay +
+                (Composites ? QStringLiteral(" as a compositing manager") : QString());
+        return false;
+    }
+    return Spec.Desktop == TDesktop::Openbox || ManagesNewWindows(*Connection, Name);
+}
+
+bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager) {
+    // A window manager selects the root window's map requests some time
+    // after it claims the screen; a window mapped before that is shown
+    // unmanaged. So a window of our own is mapped again until the manager
+    // lists it, and then goes.
+    ::Display *X = On.X;
+    const ::Window Probe = XCreateSimpleWindow(X, On.Root(), 0, 0, 16, 16, 0, 0, 0);
+    XStoreName(X, Probe, "vexo-e2e probe");
+    const auto Listed = [&] { return On.Windows(On.Root(), "_NET_CLIENT_LIST").contains(Probe); };
+    QDeadlineTimer Deadline(StartDeadlineMs);
+    bool Managed = false;
+    while (!Managed && !Deadline.hasExpired()) {
+        XUnmapWindow(X, Probe);
+        XMapWindow(X, Probe);
+        XFlush(X);
+        Managed = WaitFor(Listed, 500);
+    }
+    XDestroyWindow(X, Probe);
+    XFlush(X);
+    if (!Managed || !WaitFor([&] { return !Listed(); })) {
+        Error = Manager + QStringLiteral(" does not manage a new window");
+        return false;
+    }
+    return true;
+}
+
+bool TXSession::StartWaylandDesktop() {
+    const QSize Size = Spec.ScreenSize;
+    WaylandDisplay = QStringLiteral("vexo-wayland");
+    // The compositor gives its clients the DISPLAY (and XAUTHORITY) of its
+    // XWayland, which it starts before its first client: a small script
+    // that writes them down, and then stays as long as this test process
+    // does, since mutter ends with it.
+    const QString Learned = Dir.filePath(QStringLiteral("xwayland"));
+    const QString Script = Dir.filePath(QStringLiteral("first-client"));
+    QFile ScriptFile(Script);
+    if (!ScriptFile.open(QIODevice::WriteOnly) ||
+        ScriptFile.write(QStringLiteral("#!/bin/sh\n"
+                                        "printf '%s\\n%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" "
+                                        "\"$$\" > '%1.part' && mv '%1.part' '%1'\n"
+                                        "exec tail --pid=%2 -f /dev/null\n")
+                             .arg(Learned)
+                             .arg(QCoreApplication::applicationPid())
+                             .toUtf8()) < 0) {
+        Error = QStringLiteral("cannot write the compositor's first client");
+        return false;
+    }
+    ScriptFile.close();
+    ScriptFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess &Compositor = NewProcess();
+    QProcessEnvironment Env = BaseEnvironment();
+    Env.insert(QStringLiteral("DISPLAY"), ScreenDisplay);
+    Compositor.setProcessChannelMode(QProcess::MergedChannels);
+    Compositor.setStandardOutputFile(Dir.filePath(QStringLiteral("compositor.log")));
+    QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
+    if (Spec.Desktop == TDesktop::MutterWayland) {
+        // Its output, nested in a window of Xvfb, is as large as this.
+        Env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
+                   QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height()));
+        Compositor.setProcessEnvironment(Env);
+        Compositor.start(QStringLiteral("mutter"),
+                         {QStringLiteral("--wayland"), QStringLiteral("--nested"),
+                          QStringLiteral("--sm-disable"), QStringLiteral("--wayland-display"),
+                          WaylandDisplay, QStringLiteral("--"), Script});
+    } else {
+        // The packaged kwin_wayland carries a file capability, which exec
+        // refuses where the test runs; a copy carries none.
+        const QString Copy = Dir.filePath(QStringLiteral("kwin_wayland"));
+        if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), Copy)) {
+            Error = QStringLiteral("cannot copy /usr/bin/kwin_wayland");
+            return false;
+        }
+        QFile::setPermissions(Copy, QFile::ReadOwner | QFile::ExeOwner);
+        Compositor.setProcessEnvironment(Env);
+        Compositor.start(Copy,
+                         {QStringLiteral("--x11-display"), ScreenDisplay,
+                          QStringLiteral("--xwayland"), QStringLiteral("--socket"), WaylandDisplay,
+                          QStringLiteral("--width"), QString::number(Size.width()),
+                          QStringLiteral("--height"), QString::number(Size.height()), Script});
+    }
+    if (!WaitFor(
+            [&] { return QFile::exists(Learned) || Compositor.state() == QProcess::NotRunning; },
+            StartDeadlineMs) ||
+        !QFile::exists(Learned)) {
+        Error = Name + QStringLiteral(" does not start its XWayland and first client");
+        return false;
+    }
+    QFile LearnedFile(Learned);
+    LearnedFile.open(QIODevice::ReadOnly);
+    const QStringList Lines =
+        QString::fromLocal8Bit(LearnedFile.readAll()).split(QLatin1Char('\n'));
+    if (Lines.size() < 3 || Lines[0].isEmpty()) {
+        Error = Name + QStringLiteral(" gives its first client no DISPLAY");
+        return false;
+    }
+    ProgramDisplay = Lines[0];
+    XAuthority = Lines[1];
+    FirstClientPid = Lines[2].toLongLong();
+    // Xlib reads the authority file from the environment only.
+    if (!XAuthority.isEmpty())
+        qputenv("XAUTHORITY", XAuthority.toLocal8Bit());
+    ScreenConnection = std::move(Connection);
+    Connection = std::make_unique<TConnection>(ProgramDisplay);
+    if (!Connection->X) {
+        Error = QStringLiteral("cannot connect to the XWayland of ") + Name +
+                QStringLiteral(" on ") + ProgramDisplay;
+        return false;
+    }
+    // The compositor's output window covers the screen of Xvfb, which has no
+    // window manager to move it.
+    const bool Shown = WaitFor(
+        [&] {
+            ::Window Root = 0, Parent = 0;
+            ::Window *Children = nullptr;
+            unsigned Count = 0;
+            if (!XQueryTree(ScreenConnection->X, ScreenConnection->Root(), &Root, &Parent,
+                            &Children, &Count))
+                return false;
+            bool Covers = false;
+            for (unsigned I = 0; I < Count && !Covers; ++I) {
+                XWindowAttributes Attributes;
+                Covers = XGetWindowAttributes(ScreenConnection->X, Children[I], &Attributes) &&
+                         Attributes.map_state == IsViewable && Attributes.x == 0 &&
+                         Attributes.y == 0 && QSize(Attributes.width, Attributes.height) == Size;
+            }
+            if (Children)
+                XFree(Children);
+            return Covers;
+        },
+        StartDeadlineMs);
+    if (!Shown) {
+        Error =
+            Name + QStringLiteral(" shows no output window over the screen of ") + ScreenDisplay;
+        return false;
+    }
+    const bool Owns = WaitFor(
+        [&] {
+            TProperty Check;
+            return Connection->Owned("WM_S0") &&
+                   Connection->Read(Connection->Root(), "_NET_SUPPORTING_WM_CHECK", Check);
+        },
+        StartDeadlineMs);
+    if (!Owns) {
+        Error = Name + QStringLiteral(" does not manage the windows of its XWayland");
+        return false;
+    }
+    return ManagesNewWindows(*Connection, Name);
+}
