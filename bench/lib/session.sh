@@ -34,7 +34,21 @@ display_written() {
     [ -s "$SESSION_DIR/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null
 }
 
+# On a busy machine openbox now and then never gets ready (holding the server
+# grabbed, so that no other client is served): a session is then started anew.
 session_start() {
+    local attempt
+    for attempt in 1 2 3; do
+        if session_start_once "$@"; then
+            return 0
+        fi
+        session_stop
+        echo "session: start $attempt failed" >&2
+    done
+    return 1
+}
+
+session_start_once() {
     local width=$1 height=$2
     SESSION_DIR=$(mktemp -d /tmp/vexo-bench.XXXXXX)
     mkdir -m 700 "$SESSION_DIR/runtime"
@@ -75,7 +89,7 @@ session_start() {
 }
 
 wm_ready() {
-    xprop -root VEXO_WM_READY 2>/dev/null | grep -q '"1"'
+    timeout 2 xprop -root VEXO_WM_READY 2>/dev/null | grep -q '"1"'
 }
 
 session_stop() {
