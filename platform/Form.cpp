@@ -140,6 +140,7 @@ void TForm::ShowPanelWindows() {
         // Windows gives no taskbar button to an owned window.
         TaskbarPanel->winId();
         TaskbarPanel->windowHandle()->setTransientParent(nullptr);
+        ShowWithoutAttention(TaskbarPanel);
         TaskbarPanel->show();
     }
     for (TControl *Panel : Panels) {
@@ -152,6 +153,7 @@ void TForm::ShowPanelWindows() {
             Panel->winId();
             Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
             KeepOffTaskbar(Panel);
+            ShowWithoutAttention(Panel);
         }
         Panel->setVisible(Shown.contains(Panel));
     }
