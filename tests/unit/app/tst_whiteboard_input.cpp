@@ -105,58 +105,43 @@ void CancelTouches(QWindow *Window, std::uint64_t Time) {
     QWindowSystemInterface::handleTouchCancelEvent<TSync>(Window, Time, TouchScreen());
 }
 
-void Press(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
+// One step of a pointer (a press, a move with the button or tip down, a
+// release), as the device Kind's platform plugin reports it.
+void Step(TKind Kind, QEventPoint::State State, const TPlace &Place, int Id, std::uint64_t Time) {
+    const bool Down = State != QEventPoint::State::Released;
     switch (Kind) {
-    case TKind::Mouse:
+    case TKind::Mouse: {
+        const QEvent::Type Type = State == QEventPoint::State::Pressed ? QEvent::MouseButtonPress
+                                  : Down                               ? QEvent::MouseMove
+                                                                       : QEvent::MouseButtonRelease;
         QWindowSystemInterface::handleMouseEvent<TSync>(
             Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
-            Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            Down ? Qt::LeftButton : Qt::NoButton,
+            Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Type);
         break;
+    }
     case TKind::Pen:
-        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen, Qt::LeftButton, 0.8, 0, 0, 0,
-                 0, 0, Qt::NoModifier);
+        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen,
+                 Down ? Qt::LeftButton : Qt::NoButton, Down ? 0.8 : 0, 0, 0, 0, 0, 0,
+                 Qt::NoModifier);
         break;
     case TKind::Touch:
     case TKind::TouchIdZero:
-        Touch(Place, Id, QEventPoint::State::Pressed, Time);
+        Touch(Place, Id, State, Time);
         break;
     }
+}
+
+void Press(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
+    Step(Kind, QEventPoint::State::Pressed, Place, Id, Time);
 }
 
 void Move(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
-    switch (Kind) {
-    case TKind::Mouse:
-        QWindowSystemInterface::handleMouseEvent<TSync>(
-            Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
-            Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
-        break;
-    case TKind::Pen:
-        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen, Qt::LeftButton, 0.8, 0, 0, 0,
-                 0, 0, Qt::NoModifier);
-        break;
-    case TKind::Touch:
-    case TKind::TouchIdZero:
-        Touch(Place, Id, QEventPoint::State::Updated, Time);
-        break;
-    }
+    Step(Kind, QEventPoint::State::Updated, Place, Id, Time);
 }
 
 void Release(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
-    switch (Kind) {
-    case TKind::Mouse:
-        QWindowSystemInterface::handleMouseEvent<TSync>(
-            Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
-            Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-        break;
-    case TKind::Pen:
-        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen, Qt::NoButton, 0, 0, 0, 0, 0,
-                 0, Qt::NoModifier);
-        break;
-    case TKind::Touch:
-    case TKind::TouchIdZero:
-        Touch(Place, Id, QEventPoint::State::Released, Time);
-        break;
-    }
+    Step(Kind, QEventPoint::State::Released, Place, Id, Time);
 }
 
 void TapAt(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
