@@ -1,5 +1,6 @@
 #include "f80.h"
 
+#include "Pictures.h"
 #include "apropos.h"
 #include "platform/Application.h"
 
@@ -30,6 +31,7 @@ void NameDiceForMode(TfmDe &Form) {
 
 // The layout's controls and the handlers of their events.
 void TfmDe::ReadLayout() {
+    InstallZoomedPictures();
     setupUi(this);
     OnCreate = std::bind_front(&TfmDe::FormCreate, this);
     RxDice1->OnClick = std::bind_front(&TfmDe::RxDice1Click, this);

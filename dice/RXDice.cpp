@@ -48,7 +48,7 @@ void TRxDice::SetValue(int NewValue) {
 void TRxDice::LoadFace() {
     if (!Face)
         Face = std::make_unique<TBitmap>();
-    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]));
+    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), Zoom());
 }
 
 void TRxDice::SetAutoSize(bool NewValue) {
@@ -68,6 +68,12 @@ void TRxDice::ApplySizeRule() {
     }
     const int Side = Height() < Width() ? Height() : Width();
     SetBounds(Left(), Top(), Side, Side);
+}
+
+// On a zoomed panel the face is drawn at the panel's size.
+void TRxDice::ZoomChanged() {
+    LoadFace();
+    Invalidate();
 }
 
 void TRxDice::SetShowFocus(bool NewValue) {
@@ -93,13 +99,13 @@ void TRxDice::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
 }
 
 void TRxDice::Paint(QPainter &Canvas) {
-    QRect Area = rect();
+    QRect Area = ClientRect();
     if (Face) {
         const int FaceWidth = Face->Width();
         const int FaceHeight = Face->Height();
         TBitmap Scratch;
         Scratch.SetBrushColor(Color());
-        Scratch.SetSize(FaceWidth, FaceHeight);
+        Scratch.SetSize(FaceWidth, FaceHeight, Face->Scale());
         InflateRect(Area, -1, -1);
         if (FaceWidth > 0 && FaceHeight > 0) {
             // The picture's bottom-left pixel gives the colour that stands for

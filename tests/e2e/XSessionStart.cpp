@@ -9,6 +9,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 
 // Xlib's macros (None, Bool, Status...) last, after every Qt header.
 #include "XConnection.h"
@@ -109,6 +110,8 @@ TXSession::TXSession(TSessionSpec Wanted) : Spec(std::move(Wanted)) {
 TXSession::~TXSession() {
     Connection.reset();
     ScreenConnection.reset();
+    if (!XAuthority.isEmpty())
+        qunsetenv("XAUTHORITY");
     // A nested mutter ends with its first client.
     if (FirstClientPid > 0)
         ::kill(pid_t(FirstClientPid), SIGTERM);
@@ -414,7 +417,7 @@ bool TXSession::StartWaylandDesktop() {
     Env.insert(QStringLiteral("DISPLAY"), ScreenDisplay);
     Compositor.setProcessChannelMode(QProcess::MergedChannels);
     Compositor.setStandardOutputFile(Dir.filePath(QStringLiteral("compositor.log")));
-    QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
+    const QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
     if (Spec.Desktop == TDesktop::MutterWayland) {
         // Its output, nested in a window of Xvfb, is as large as this.
         Env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
@@ -427,9 +430,10 @@ bool TXSession::StartWaylandDesktop() {
     } else {
         // The packaged kwin_wayland carries a file capability, which exec
         // refuses where the test runs; a copy carries none.
+        const QString Packaged = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
         const QString Copy = Dir.filePath(QStringLiteral("kwin_wayland"));
-        if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), Copy)) {
-            Error = QStringLiteral("cannot copy /usr/bin/kwin_wayland");
+        if (Packaged.isEmpty() || !QFile::copy(Packaged, Copy)) {
+            Error = QStringLiteral("cannot copy kwin_wayland");
             return false;
         }
         QFile::setPermissions(Copy, QFile::ReadOwner | QFile::ExeOwner);
