@@ -4,13 +4,19 @@
 Starts as a screen reader does (it tells the accessibility bus that one is
 running), finds the application "vexo-des", reads its whole tree, then presses
 the die named "Dé" twice as a switch user would: once to roll it, once to stop
-it. Prints one JSON object on standard output:
+it. Prints one line of JSON on standard output with:
 
   tree:   every object, depth first: depth, role, name, description, value
           (or null), showing, busy, actions
   rolled: the die's state after each press, its value once still, and the
           values its value-change events told (the face it stopped on, once)
+
+then waits for a line on standard input (the die is still, for whoever looks
+at the screen), presses "A propos..." and then "Sortie", and prints a second
+line with:
+
   about:  the tree of the about window, opened by pressing "A propos..."
+  closed: whether pressing "Sortie" was taken (the program then ends)
 """
 import json
 import sys
@@ -139,10 +145,13 @@ def main():
         print("atspi_client: no showing push button named Dé", file=sys.stderr)
         return 1
     result["rolled"] = roll_and_stop(die)
+    print(json.dumps(result, ensure_ascii=False), flush=True)
+    sys.stdin.readline()
     press(find(app, "push button", "A propos..."))
     about = wait_for(lambda: find(app, "dialog", "A propos..."))
-    result["about"] = read_tree(about) if about is not None else []
-    json.dump(result, sys.stdout, ensure_ascii=False)
+    result = {"about": read_tree(about) if about is not None else []}
+    result["closed"] = press(find(app, "push button", "Sortie"))
+    print(json.dumps(result, ensure_ascii=False), flush=True)
     return 0
 
 

@@ -9,7 +9,10 @@
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>
 
+#include <QtCore/QDeadlineTimer>
+
 #include <memory>
+#include <optional>
 
 namespace {
 // Debian's pyatspi belongs to the system's Python.
@@ -22,16 +25,48 @@ class TestE2eAccessibility : public QObject {
 
     QProcess Bus;
     std::unique_ptr<TOverlayRun> Run;
+    QProcess Client;
     QJsonArray Tree;
     QJsonObject Rolled;
-    QJsonArray About;
+    std::optional<QJsonObject> AfterStop;
 
-    // Everything read: the overlay's tree, then the about window's.
-    QJsonArray Everything() const {
-        QJsonArray All = Tree;
-        for (const QJsonValue &Row : About)
-            All.append(Row);
-        return All;
+    // The client's next line of JSON; empty when none comes.
+    QJsonObject ReadFromClient() {
+        QDeadlineTimer Deadline(ClientDeadlineMs);
+        while (!Client.canReadLine()) {
+            if (Deadline.hasExpired() || Client.state() == QProcess::NotRunning) {
+                qWarning("the AT-SPI client says: %s", Client.readAllStandardError().constData());
+                return {};
+            }
+            Client.waitForReadyRead(100);
+        }
+        return QJsonDocument::fromJson(Client.readLine()).object();
+    }
+
+    // What the client does once told to go on: the about window, then the
+    // close picture.
+    const QJsonObject &ReadAfterStop() {
+        if (!AfterStop) {
+            Client.write("\n");
+            Client.closeWriteChannel();
+            AfterStop = ReadFromClient();
+            PrintTree((*AfterStop)[QLatin1String("about")].toArray());
+        }
+        return *AfterStop;
+    }
+
+    // As a screen reader reads it: role, name, value.
+    static void PrintTree(const QJsonArray &Rows) {
+        for (const QJsonValue &Row : Rows) {
+            const QJsonValue Value = Row[QLatin1String("value")];
+            qInfo(
+                "%s%s \"%s\"%s%s", QByteArray(Row[QLatin1String("depth")].toInt() * 2, ' ').data(),
+                qPrintable(Row[QLatin1String("role")].toString()),
+                qPrintable(
+                    Row[QLatin1String("name")].toString().replace('\n', QLatin1String(" / "))),
+                Value.isNull() ? "" : qPrintable(QStringLiteral(" value %1").arg(Value.toDouble())),
+                Row[QLatin1String("showing")].toBool() ? "" : " (not showing)");
+        }
     }
 
     // The first object of the tree with that role and name.
@@ -57,28 +92,19 @@ private slots:
         Run = std::make_unique<TOverlayRun>();
         QVERIFY(Run->Start());
 
-        QProcess Client;
         Client.setProcessEnvironment(Run->Session.Environment());
         Client.start(Python, {QStringLiteral(ATSPI_CLIENT)});
-        QVERIFY2(Client.waitForFinished(ClientDeadlineMs), "the AT-SPI client does not finish");
-        QVERIFY2(Client.exitCode() == 0, Client.readAllStandardError().constData());
-        const QJsonObject Read = QJsonDocument::fromJson(Client.readAllStandardOutput()).object();
+        QVERIFY2(Client.waitForStarted(StartDeadlineMs), "the AT-SPI client does not start");
+        const QJsonObject Read = ReadFromClient();
         Tree = Read[QLatin1String("tree")].toArray();
         Rolled = Read[QLatin1String("rolled")].toObject();
-        About = Read[QLatin1String("about")].toArray();
-        // As a screen reader reads it: role, name, value.
-        for (const QJsonValue &Row : Everything()) {
-            const QJsonValue Value = Row[QLatin1String("value")];
-            qInfo(
-                "%s%s \"%s\"%s%s", QByteArray(Row[QLatin1String("depth")].toInt() * 2, ' ').data(),
-                qPrintable(Row[QLatin1String("role")].toString()),
-                qPrintable(
-                    Row[QLatin1String("name")].toString().replace('\n', QLatin1String(" / "))),
-                Value.isNull() ? "" : qPrintable(QStringLiteral(" value %1").arg(Value.toDouble())),
-                Row[QLatin1String("showing")].toBool() ? "" : " (not showing)");
-        }
+        PrintTree(Tree);
     }
     void cleanupTestCase() {
+        if (Client.state() != QProcess::NotRunning) {
+            Client.kill();
+            Client.waitForFinished(5000);
+        }
         Run.reset();
         Bus.terminate();
         Bus.waitForFinished(5000);
@@ -121,25 +147,9 @@ private slots:
         QCOMPARE(Value.isNull() ? 0 : Value.toInt(), Face);
     }
 
-    // Opened by a press on its picture, the about window reads its texts in
-    // order, the address as a link that can be pressed.
-    void AboutWindowReadsItsTextsInOrder() {
-        QStringList Read;
-        for (const QJsonValue &Row : About)
-            Read << Row[QLatin1String("role")].toString() + QLatin1Char(' ') +
-                        Row[QLatin1String("name")].toString().section(QLatin1Char('\n'), 0, 0);
-        QCOMPARE(Read,
-                 (QStringList{"dialog A propos...", "label 'Vexo - Dé'",
-                              "label Version 1.0 - Avril 2005", "link www.example.org",
-                              "label Pour jouer avec un seul dé", "image 1 dé seulement",
-                              "label Pour jouer avec 2 dés", "image Deux dés ensemble",
-                              "label Pour jouer avec 2 dés séparés", "image Deux dés séparés"}));
-        QVERIFY(About.at(3)[QLatin1String("actions")].toArray().contains(QStringLiteral("Press")));
-    }
-
     void NothingIsAnUnnamedFiller() {
         QVERIFY(Tree.size() > 1);
-        for (const QJsonValue &Row : Everything()) {
+        for (const QJsonValue &Row : Tree) {
             QVERIFY(Row[QLatin1String("role")].toString() != QStringLiteral("filler"));
             QVERIFY(!Row[QLatin1String("name")].toString().isEmpty());
         }
@@ -159,6 +169,32 @@ private slots:
         const QPoint Die = Run->Panel1Start() + Layout::LoneDie;
         QVERIFY(WaitFor([&] { return FaceShown(Run->Screen(), Die) == Face; }));
         Run->Screen().save(QStringLiteral("tst_e2e_accessibility.png"));
+    }
+
+    // Opened by a press on its picture, the about window reads its texts in
+    // order, the address as a link that can be pressed.
+    void AboutWindowReadsItsTextsInOrder() {
+        const QJsonArray About = ReadAfterStop()[QLatin1String("about")].toArray();
+        QStringList Read;
+        for (const QJsonValue &Row : About)
+            Read << Row[QLatin1String("role")].toString() + QLatin1Char(' ') +
+                        Row[QLatin1String("name")].toString().section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(Read,
+                 (QStringList{"dialog A propos...", "label 'Vexo - Dé'",
+                              "label Version 1.0 - Avril 2005", "link www.example.org",
+                              "label Pour jouer avec un seul dé", "image 1 dé seulement",
+                              "label Pour jouer avec 2 dés", "image Deux dés ensemble",
+                              "label Pour jouer avec 2 dés séparés", "image Deux dés séparés"}));
+        QVERIFY(About.at(3)[QLatin1String("actions")].toArray().contains(QStringLiteral("Press")));
+    }
+
+    // Pressed last, the close picture ends the program as a tap does.
+    void PressedClosePictureEndsTheProgram() {
+        QVERIFY(ReadAfterStop()[QLatin1String("closed")].toBool());
+        int ExitCode = -1;
+        QVERIFY(Run->Vexo.WaitForExit(StartDeadlineMs, ExitCode));
+        QCOMPARE(ExitCode, 0);
+        QCOMPARE(Run->Vexo.SanitizerReport(), QString());
     }
 };
 
