@@ -2,6 +2,7 @@
 
 #include "LayoutReading.h"
 #include "MessageLoop.h"
+#include "ScreenFit.h"
 #include "WindowHints.h"
 
 #include <QtGui/QCloseEvent>
@@ -134,8 +135,13 @@ void TForm::ShowPanelWindows() {
     if (!TaskbarPanel && !Shown.isEmpty())
         TaskbarPanel = Shown.front();
     KeepPanelsOnScreen();
-    if (TaskbarPanel)
+    if (TaskbarPanel) {
+        // A panel's window is owned by the form's, being its child widget, and
+        // Windows gives no taskbar button to an owned window.
+        TaskbarPanel->winId();
+        TaskbarPanel->windowHandle()->setTransientParent(nullptr);
         TaskbarPanel->show();
+    }
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;
@@ -155,14 +161,6 @@ QWindow *TForm::TaskbarWindow() const {
     if (ColorKeyed)
         return TaskbarPanel ? TaskbarPanel->windowHandle() : nullptr;
     return windowHandle();
-}
-
-QPoint TForm::KeptOnScreen(QRect Panel, QRect Screen) {
-    const int Left =
-        std::max(Screen.left(), std::min(Panel.left(), Screen.right() + 1 - Panel.width()));
-    const int Top =
-        std::max(Screen.top(), std::min(Panel.top(), Screen.bottom() + 1 - Panel.height()));
-    return QPoint(Left, Top);
 }
 
 void TForm::KeepPanelsOnScreen() {

@@ -3,6 +3,7 @@
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
+#include "platform/ScreenFit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
@@ -193,7 +194,7 @@ private slots:
         QFETCH(QRect, Panel);
         QFETCH(QRect, Screen);
         QFETCH(QPoint, Kept);
-        QCOMPARE(TForm::KeptOnScreen(Panel, Screen), Kept);
+        QCOMPARE(KeptOnScreen(Panel, Screen), Kept);
     }
 
     void ScreenShrinkingBringsThePanelsBack() {

@@ -75,9 +75,34 @@ void PenEvent(QWindow *Window, std::uint64_t Time, const QPointingDevice *Device
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+QMap<int, QWindowSystemInterface::TouchPoint> &FingersDown() {
+    static QMap<int, QWindowSystemInterface::TouchPoint> Down;
+    return Down;
+}
+
+// As a platform plugin does, every touch event lists every finger down, the
+// ones that did not move as stationary.
 void Touch(const TPlace &Place, int Id, QEventPoint::State State, std::uint64_t Time) {
-    QWindowSystemInterface::handleTouchEvent<TSync>(Place.Window, Time, TouchScreen(),
-                                                    {Finger(Id, State, Place)});
+    auto &Down = FingersDown();
+    QList<QWindowSystemInterface::TouchPoint> Points;
+    for (auto Other = Down.begin(); Other != Down.end(); ++Other) {
+        if (Other.key() == Id)
+            continue;
+        Other->state = QEventPoint::State::Stationary;
+        Points << *Other;
+    }
+    const QWindowSystemInterface::TouchPoint Point = Finger(Id, State, Place);
+    Points << Point;
+    if (State == QEventPoint::State::Released)
+        Down.remove(Id);
+    else
+        Down.insert(Id, Point);
+    QWindowSystemInterface::handleTouchEvent<TSync>(Place.Window, Time, TouchScreen(), Points);
+}
+
+void CancelTouches(QWindow *Window, std::uint64_t Time) {
+    FingersDown().clear();
+    QWindowSystemInterface::handleTouchCancelEvent<TSync>(Window, Time, TouchScreen());
 }
 
 void Press(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
@@ -272,8 +297,7 @@ private slots:
         std::uint64_t Time = FreshMouseTime();
         Touch(Grip, 31, QEventPoint::State::Pressed, Time);
         Touch(Moved(Grip, {-120, 40}), 31, QEventPoint::State::Updated, Time += 16);
-        QWindowSystemInterface::handleTouchCancelEvent<TSync>(Grip.Window, Time += 16,
-                                                              TouchScreen());
+        CancelTouches(Grip.Window, Time += 16);
         QCOMPARE(fmDe->Panel1->pos(), Start + QPoint(-120, 40));
         // A new finger elsewhere moves nothing of the old drag.
         TapAt(TKind::Touch, PlaceOf(fmDe->RxDice1, DieCentre), 32, Time += 100);
