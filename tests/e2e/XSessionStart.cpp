@@ -62,6 +62,30 @@ QString ModeLine(QSize Size) {
         .arg(Height + 9)
         .arg(VTotal);
 }
+// The services a session bus starts on demand (xfconfd for xfwm4,
+// kglobalaccel for kwin) outlive it, writing their settings into the
+// session's directories as they end: they end first.
+void StopChildrenOf(qint64 Pid) {
+    QFile List(QStringLiteral("/proc/%1/task/%1/children").arg(Pid));
+    if (!List.open(QIODevice::ReadOnly))
+        return;
+    QList<pid_t> Children;
+    for (const QByteArray &Id : List.readAll().split(' '))
+        if (Id.trimmed().toInt() > 0)
+            Children.append(pid_t(Id.trimmed().toInt()));
+    for (const pid_t Child : Children)
+        ::kill(Child, SIGTERM);
+    // Ended once gone or left for the bus to reap.
+    const auto Ended = [](pid_t Child) {
+        QFile Stat(QStringLiteral("/proc/%1/stat").arg(Child));
+        if (!Stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray Text = Stat.readAll();
+        const qsizetype AfterName = Text.lastIndexOf(')');
+        return AfterName < 0 || Text.mid(AfterName + 2, 1) == "Z";
+    };
+    WaitFor([&] { return std::all_of(Children.begin(), Children.end(), Ended); }, 5000);
+}
 } // namespace
 
 const char *DesktopName(TDesktop Desktop) {
@@ -119,6 +143,8 @@ TXSession::~TXSession() {
         QProcess &Stopping = **Process;
         if (Stopping.state() == QProcess::NotRunning)
             continue;
+        if (&Stopping == Bus)
+            StopChildrenOf(Stopping.processId());
         Stopping.terminate();
         if (!Stopping.waitForFinished(5000)) {
             Stopping.kill();
@@ -281,6 +307,7 @@ bool TXSession::StartBus() {
     // Without a session bus, libdbus's attempt to start one for Qt leaks a
     // buffer that LeakSanitizer reports; and the desktops talk over it.
     QProcess &Bus = NewProcess();
+    this->Bus = &Bus;
     Bus.setStandardErrorFile(Dir.filePath(QStringLiteral("bus.log")));
     Bus.setProcessEnvironment(BaseEnvironment());
     Bus.start(QStringLiteral("dbus-daemon"),
