@@ -16,7 +16,10 @@
 namespace {
 // A panel's window: no frame, above ordinary windows, and never given the
 // keyboard, so that a tap on it leaves the keyboard with the program the
-// teacher presents with.
+// teacher presents with. Refusing input in its hints is what keeps the
+// keyboard away under every window manager; it is shown as any window is,
+// since one shown "without activating" (a user time of 0) is announced by
+// KWin and mutter as asking for attention.
 constexpr Qt::WindowFlags PanelWindowHints =
     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 } // namespace
@@ -106,7 +109,6 @@ void TForm::MakePanelWindows() {
         const QRect Bounds = Panel->geometry();
         const bool Hidden = Panel->isHidden();
         Panel->setParent(this, Qt::Window | PanelWindowHints);
-        Panel->setAttribute(Qt::WA_ShowWithoutActivating);
         // The panels float over another program's window, which keeps the
         // keyboard: their pictures' hints show all the same.
         Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -140,7 +142,6 @@ void TForm::ShowPanelWindows() {
         // Windows gives no taskbar button to an owned window.
         TaskbarPanel->winId();
         TaskbarPanel->windowHandle()->setTransientParent(nullptr);
-        ShowWithoutAttention(TaskbarPanel);
         TaskbarPanel->show();
     }
     for (TControl *Panel : Panels) {
@@ -153,7 +154,6 @@ void TForm::ShowPanelWindows() {
             Panel->winId();
             Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
             KeepOffTaskbar(Panel);
-            ShowWithoutAttention(Panel);
         }
         Panel->setVisible(Shown.contains(Panel));
     }

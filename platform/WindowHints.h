@@ -6,9 +6,3 @@ class QWidget;
 // shown. On Windows a tool window has no taskbar button already; X11 taskbars
 // read the window's state instead.
 void KeepOffTaskbar(QWidget *Window);
-
-// A window shown without being activated is not asking for attention: KWin
-// flags every such window as demanding it (its taskbar entry blinks), so the
-// flag is taken back as soon as the window is on the screen. Call it before
-// the window is first shown.
-void ShowWithoutAttention(QWidget *Window);

@@ -66,7 +66,6 @@ private slots:
             QVERIFY(Flags & Qt::FramelessWindowHint);
             QVERIFY(Flags & Qt::WindowStaysOnTopHint);
             QVERIFY(Flags & Qt::WindowDoesNotAcceptFocus);
-            QVERIFY(Panel->testAttribute(Qt::WA_ShowWithoutActivating));
             QCOMPARE(Panel->windowTitle(), QString::fromUtf8("Vexo - Dés"));
         }
         // Panel1 carries the taskbar entry; Panel2 belongs to it.
