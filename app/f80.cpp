@@ -1,5 +1,6 @@
 #include "f80.h"
 
+#include "Pictures.h"
 #include "apropos.h"
 #include "platform/Application.h"
 
@@ -14,10 +15,23 @@ namespace {
 // Where RxDice1 sits: alone in the middle of Panel1, or on the left of two.
 constexpr int LoneDiceLeft = 50;
 constexpr int PairedDiceLeft = 11;
+
+// A screen reader tells the dice apart by name: by number when two share
+// Panel1, by panel when each panel has its own.
+void NameDiceForMode(TfmDe &Form) {
+    const bool Paired = Form.RxDice2->Visible();
+    const bool Separate = Form.Panel2->Visible();
+    Form.RxDice1->setAccessibleName(Paired     ? QStringLiteral("Dé 1")
+                                    : Separate ? QStringLiteral("Dé du panneau de droite")
+                                               : QStringLiteral("Dé"));
+    Form.RxDice2->setAccessibleName(QStringLiteral("Dé 2"));
+    Form.RxDice3->setAccessibleName(QStringLiteral("Dé du panneau de gauche"));
+}
 } // namespace
 
 // The layout's controls and the handlers of their events.
 void TfmDe::ReadLayout() {
+    InstallZoomedPictures();
     setupUi(this);
     OnCreate = std::bind_front(&TfmDe::FormCreate, this);
     RxDice1->OnClick = std::bind_front(&TfmDe::RxDice1Click, this);
@@ -44,6 +58,7 @@ void TfmDe::FormCreate(QObject *) {
     Panel1->SetLeft(Screen.width() - Panel1->Width());
     Panel2->SetVisible(false);
     RxDice2->SetVisible(false);
+    NameDiceForMode(*this);
 }
 
 // RxDice1 and RxDice2 always go together, from RxDice1's state, even while
@@ -70,6 +85,7 @@ void TfmDe::im1dClick(QObject *) {
     Panel2->SetVisible(false);
     RxDice1->SetLeft(LoneDiceLeft);
     RxDice2->SetVisible(false);
+    NameDiceForMode(*this);
     StopAllDice();
 }
 
@@ -77,6 +93,7 @@ void TfmDe::im2deClick(QObject *) {
     Panel2->SetVisible(false);
     RxDice1->SetLeft(PairedDiceLeft);
     RxDice2->SetVisible(true);
+    NameDiceForMode(*this);
     StopAllDice();
 }
 
@@ -84,6 +101,7 @@ void TfmDe::im2dsClick(QObject *) {
     RxDice1->SetLeft(LoneDiceLeft);
     RxDice2->SetVisible(false);
     Panel2->SetVisible(true);
+    NameDiceForMode(*this);
     StopAllDice();
 }
 

@@ -1,5 +1,6 @@
 #include "RXDice.h"
 
+#include "RXDiceAccessible.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/RxTimer.h"
@@ -36,6 +37,9 @@ void TRxDice::SetValue(int NewValue) {
     DiceValue = TRxDiceValue(NewValue);
     LoadFace();
     Invalidate();
+    // A rolling die's faces are told once, when it settles.
+    if (!Timer)
+        AnnounceFace(*this);
     ValueChanged();
 }
 
@@ -44,7 +48,7 @@ void TRxDice::SetValue(int NewValue) {
 void TRxDice::LoadFace() {
     if (!Face)
         Face = std::make_unique<TBitmap>();
-    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]));
+    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), Zoom());
 }
 
 void TRxDice::SetAutoSize(bool NewValue) {
@@ -64,6 +68,12 @@ void TRxDice::ApplySizeRule() {
     }
     const int Side = Height() < Width() ? Height() : Width();
     SetBounds(Left(), Top(), Side, Side);
+}
+
+// On a zoomed panel the face is drawn at the panel's size.
+void TRxDice::ZoomChanged() {
+    LoadFace();
+    Invalidate();
 }
 
 void TRxDice::SetShowFocus(bool NewValue) {
@@ -89,13 +99,13 @@ void TRxDice::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
 }
 
 void TRxDice::Paint(QPainter &Canvas) {
-    QRect Area = rect();
+    QRect Area = ClientRect();
     if (Face) {
         const int FaceWidth = Face->Width();
         const int FaceHeight = Face->Height();
         TBitmap Scratch;
         Scratch.SetBrushColor(Color());
-        Scratch.SetSize(FaceWidth, FaceHeight);
+        Scratch.SetSize(FaceWidth, FaceHeight, Face->Scale());
         InflateRect(Area, -1, -1);
         if (FaceWidth > 0 && FaceHeight > 0) {
             // The picture's bottom-left pixel gives the colour that stands for
@@ -148,6 +158,7 @@ void TRxDice::SetRotate(bool NewValue) {
         Timer->SetEnabled(true);
         RotateFlag = true;
         RollStartTick = GetTickCount();
+        AnnounceRollStarted(*this);
         RollStarted();
     } catch (...) {
         delete Timer;
@@ -178,6 +189,7 @@ void TRxDice::RollTick(QObject *) {
     if (!RotateFlag) {
         delete Timer;
         Timer = nullptr;
+        AnnounceRollStopped(*this);
         RollStopped();
         return;
     }

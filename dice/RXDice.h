@@ -68,6 +68,7 @@ protected:
 
     void Paint(QPainter &Canvas) override;
     void AdjustSize() override { ApplySizeRule(); }
+    void ZoomChanged() override;
     void FocusChanged(QWidget *NewFocused) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 

@@ -26,11 +26,11 @@ public:
 
     QPointF Top() const { return TopCorner; }
     QPointF Left() const { return LeftCorner; }
+    QPointF Right() const { return RightCorner; }
     QPointF LowerLeft() const { return LowerLeftCorner; }
     QPointF Bottom() const { return BottomCorner; }
 
-    QPointF Right() const { return RightCorner; }
-
+    // Where each visible face lies.
     const TFaceFrame &Frame(TCubeFace Face) const { return Frames[std::size_t(Face)]; }
     // The face under a picture point, with the point in its face coordinates.
     std::optional<TFacePoint> Locate(QPointF Point) const;

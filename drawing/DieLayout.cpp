@@ -24,6 +24,16 @@ std::vector<QPointF> PipLayout(int Count, double Inset) {
     }
 }
 
+bool OnPip(double U, double V, const std::vector<QPointF> &Centres, double Radius) {
+    for (QPointF Centre : Centres) {
+        const double Across = U - Centre.x();
+        const double Down = V - Centre.y();
+        if (Across * Across + Down * Down <= Radius * Radius)
+            return true;
+    }
+    return false;
+}
+
 std::array<int, 3> VisibleFaces(int Value) {
     // Each row is a corner of one real die, whose opposite faces add up to
     // seven, so the six pictures agree with each other.

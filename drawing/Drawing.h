@@ -8,8 +8,8 @@ class QString;
 // so its edges stay sharp (never enlarged pixel by pixel), and at Scale 1 it
 // is exactly the file of the same name in resources/. Each call draws the
 // picture anew: keep what you use again. Both throw std::invalid_argument for
-// an argument outside the ranges below and std::bad_alloc when the picture
-// cannot be allocated.
+// a Scale below 1 or an argument outside the values below, and std::bad_alloc
+// when the picture cannot be allocated.
 
 // The face picture of the die whose top shows Value (1..6), 64 * Scale pixels
 // square in 32-bit RGB (Format_RGB32): the die in black, white and light grey

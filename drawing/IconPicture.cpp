@@ -5,7 +5,6 @@
 #include "PaintDie.h"
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -84,10 +83,7 @@ TCoverage Measure(const TCube &Cube, const TDieStyle &Style,
                 Coverage.InnerEdge += Weight;
             else {
                 const std::vector<QPointF> &FacePips = Pips[std::size_t(At->Face)];
-                const bool OnPip = std::any_of(FacePips.begin(), FacePips.end(), [&](QPointF Pip) {
-                    return std::hypot(At->U - Pip.x(), At->V - Pip.y()) <= Style.PipRadius;
-                });
-                if (OnPip)
+                if (OnPip(At->U, At->V, FacePips, Style.PipRadius))
                     Coverage.Pip += Weight;
                 else if (At->Face == TCubeFace::Left)
                     Coverage.Left += Weight;

@@ -64,11 +64,9 @@ void PaintDie(QImage &Picture, const TCube &Cube, const TDieStyle &Style,
                         continue;
                     }
                     const auto Face = std::size_t(At->Face);
-                    const bool OnPip = std::any_of(
-                        PipCentres[Face].begin(), PipCentres[Face].end(), [&](QPointF Pip) {
-                            return std::hypot(At->U - Pip.x(), At->V - Pip.y()) <= Style.PipRadius;
-                        });
-                    Sum.Add(OnPip ? Style.Pip : FaceColours[Face]);
+                    Sum.Add(OnPip(At->U, At->V, PipCentres[Face], Style.PipRadius)
+                                ? Style.Pip
+                                : FaceColours[Face]);
                 }
             }
             if (Touched)

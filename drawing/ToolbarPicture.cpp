@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -157,7 +156,7 @@ void PlotSmallDie(QImage &Picture, int X0, int Y0) {
 }
 
 // From twice the size on, the same die in the same colours is drawn from the
-// cube: edges one unit wide, pips one unit and a half across.
+// cube, its edges one unit wide, its pips round.
 void DrawSmallDie(QImage &Picture, int X0, int Y0, int Scale) {
     if (Scale == 1)
         return PlotSmallDie(Picture, X0, Y0);
@@ -189,11 +188,11 @@ template <typename TShade> QImage DrawButton(TShade Shade, QRgb Corner, int Scal
             const bool Border =
                 At.CellX == 0 || At.CellX == Tile - 1 || At.CellY == 0 || At.CellY == Tile - 1;
             QRgb Colour = White;
-            if (!Border && OutsideRoundedCorner(At.CentreX, At.CentreY, 1, 1, Tile - 1, Tile - 1,
-                                                CornerRadius))
-                Colour = Corner;
-            else if (!Border)
-                Colour = Shade(Diagonal(At.ShadeX(), At.ShadeY(), 1, 1, Tile - 2, Tile - 2));
+            if (!Border)
+                Colour = OutsideRoundedCorner(At.CentreX, At.CentreY, 1, 1, Tile - 1, Tile - 1,
+                                              CornerRadius)
+                             ? Corner
+                             : Shade(Diagonal(At.ShadeX(), At.ShadeY(), 1, 1, Tile - 2, Tile - 2));
             PixelAt(Picture, X, Y) = Colour;
         }
     }
@@ -240,9 +239,12 @@ QImage DrawOneDieTile(int Scale) {
 QImage DrawSeparateDiceTiles(int Scale) {
     const QImage One = DrawOneDieTile(Scale);
     QImage Picture = BlankPicture(2 * Tile, Scale);
-    for (int Y = 0; Y < One.height(); ++Y)
-        for (int X = 0; X < One.width(); ++X)
-            PixelAt(Picture, X, Y) = PixelAt(Picture, X + One.width(), Y) = One.pixel(X, Y);
+    for (int Y = 0; Y < One.height(); ++Y) {
+        const auto *From = reinterpret_cast<const QRgb *>(One.constScanLine(Y));
+        auto *To = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        std::copy(From, From + One.width(), To);
+        std::copy(From, From + One.width(), To + One.width());
+    }
     return Picture;
 }
 

@@ -4,36 +4,69 @@
 #include <QtCore/QString>
 
 #include <new>
+#include <utility>
 
 namespace {
-// Each picture is decoded once, the first time it is asked for; every later
-// load shares the decoded pixels (a rolling die asks for a face at every roll).
-// Bitmaps are used on the main thread only.
-const QImage &DecodedResource(const QString &Name) {
-    static QHash<QString, QImage> Decoded;
-    auto Found = Decoded.find(Name);
-    if (Found == Decoded.end()) {
-        const QImage Read(QStringLiteral(":/bitmaps/") + Name, "BMP");
-        Found = Decoded.insert(Name, Read.isNull() ? QImage()
-                                                   : Read.convertToFormat(QImage::Format_RGB32));
+TBitmap::TPictureDrawer &Drawer() {
+    static TBitmap::TPictureDrawer Installed;
+    return Installed;
+}
+
+QImage ReadResource(const QString &Name) {
+    const QImage Read(QStringLiteral(":/bitmaps/") + Name, "BMP");
+    return Read.isNull() ? QImage() : Read.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DrawAtScale(const QString &Name, int Scale) {
+    QImage Drawn;
+    if (Drawer())
+        Drawn = Drawer()(Name, Scale);
+    if (Drawn.isNull()) {
+        const QImage Original = ReadResource(Name);
+        if (!Original.isNull())
+            Drawn = Original.scaled(Original.size() * Scale, Qt::IgnoreAspectRatio,
+                                    Qt::FastTransformation);
+    }
+    return Drawn.isNull() ? QImage() : Drawn.convertToFormat(QImage::Format_RGB32);
+}
+
+// Each picture is made once per scale, the first time it is asked for;
+// every later load shares its pixels (a rolling die asks for a face at every
+// roll). Bitmaps are used on the main thread only.
+const QImage &Picture(const QString &Name, int Scale) {
+    static QHash<std::pair<QString, int>, QImage> Made;
+    const std::pair<QString, int> Key(Name, Scale);
+    auto Found = Made.find(Key);
+    if (Found == Made.end()) {
+        QImage Image = Scale == 1 ? ReadResource(Name) : DrawAtScale(Name, Scale);
+        Image.setDevicePixelRatio(Scale);
+        Found = Made.insert(Key, Image);
     }
     return *Found;
 }
 } // namespace
 
-void TBitmap::LoadFromResourceName(const QString &Name) {
-    Picture = DecodedResource(Name);
+void TBitmap::SetPictureDrawer(TPictureDrawer Value) {
+    Drawer() = std::move(Value);
 }
 
-void TBitmap::SetSize(int AWidth, int AHeight) {
-    Picture = QImage(AWidth, AHeight, QImage::Format_RGB32);
+void TBitmap::LoadFromResourceName(const QString &Name, int Scale) {
+    PixelScale = Scale;
+    Picture = ::Picture(Name, Scale);
+}
+
+void TBitmap::SetSize(int AWidth, int AHeight, int Scale) {
+    PixelScale = Scale;
+    Picture = QImage(AWidth * Scale, AHeight * Scale, QImage::Format_RGB32);
     if (Picture.isNull() && AWidth > 0 && AHeight > 0)
         throw std::bad_alloc();
+    Picture.setDevicePixelRatio(Scale);
     Picture.fill(ColorToQColor(Brush));
 }
 
 void TBitmap::BrushCopy(const QRect &Area, const TBitmap &Source, QRgb KeyColor) {
-    const QRect Clipped = Area & Picture.rect() & Source.Picture.rect();
+    const QRect Pixels(Area.topLeft() * PixelScale, Area.size() * PixelScale);
+    const QRect Clipped = Pixels & Picture.rect() & Source.Picture.rect();
     const QRgb Fill = ColorToQColor(Brush).rgb();
     const QRgb Key = KeyColor | 0xFF000000u;
     if (Clipped.isEmpty())

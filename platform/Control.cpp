@@ -4,12 +4,17 @@
 #include "Hints.h"
 #include "LayoutReading.h"
 #include "PointerDrag.h"
+#include "ScreenFit.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QTouchEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
+
+#include <algorithm>
 
 namespace {
 TMouseButton ToButton(Qt::MouseButton Button) {
@@ -36,6 +41,10 @@ struct TCurrentPress {
     QPoint Screen;
     bool Active = false;
 } CurrentPress;
+
+// Every touch point down, with the control it was pressed on: Qt may deliver
+// a point's later states to another control than its press.
+QHash<TPointer, QPointer<TControl>> TouchTargets;
 } // namespace
 
 TLayoutReading::TLayoutReading() {
@@ -53,9 +62,63 @@ TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRe
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    const QRect Bounds(ALeft, ATop, AWidth, AHeight);
+    const int Scale = Zoom();
+    const QRect Bounds = isWindow()
+                             ? QRect(ALeft, ATop, AWidth * Scale, AHeight * Scale)
+                             : QRect(ALeft * Scale, ATop * Scale, AWidth * Scale, AHeight * Scale);
     if (Bounds != geometry())
         setGeometry(Bounds);
+}
+
+int TControl::Zoom() const {
+    const auto *Panel = qobject_cast<const TControl *>(window());
+    return Panel ? Panel->ZoomFactor : 1;
+}
+
+void TControl::ZoomBy(int Steps, QPoint Anchor) {
+    auto *Panel = qobject_cast<TControl *>(window());
+    if (!Panel || !Panel->parentWidget())
+        return;
+    Panel->SetZoom(std::clamp(Panel->ZoomFactor + Steps, 1, Panel->LargestZoom()), Anchor);
+}
+
+int TControl::LargestZoom() const {
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    if (!Screen || Width() <= 0 || Height() <= 0)
+        return 1;
+    const QSize Area = Screen->geometry().size();
+    return std::clamp(std::min(Area.width() / Width(), Area.height() / Height()), 1, MaxZoom);
+}
+
+namespace {
+// Places and sizes on a panel are whole layout pixels: exact multiples of
+// the zoom.
+QRect Rescaled(QRect Bounds, int From, int To) {
+    return QRect(Bounds.x() / From * To, Bounds.y() / From * To, Bounds.width() / From * To,
+                 Bounds.height() / From * To);
+}
+} // namespace
+
+void TControl::SetZoom(int Value, QPoint Anchor) {
+    const int Old = ZoomFactor;
+    if (Value == Old)
+        return;
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const QRect Area = Screen ? Screen->geometry() : QRect();
+    const bool WasOnScreen = Area.contains(geometry());
+    ZoomFactor = Value;
+    const QList<TControl *> Inside = findChildren<TControl *>();
+    for (TControl *Control : Inside)
+        Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
+    QRect Zoomed(Anchor - (Anchor - pos()) * Value / Old, size() / Old * Value);
+    if (WasOnScreen)
+        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, Area));
+    setGeometry(Zoomed);
+    RunGuarded([&] {
+        ZoomChanged();
+        for (TControl *Control : Inside)
+            Control->ZoomChanged();
+    });
 }
 
 bool TControl::Visible() const {
@@ -155,7 +218,8 @@ void TControl::Press() {
 
 void TControl::DragMove() {
     if (CurrentPress.Active)
-        StartDrag(this, CurrentPress.Pointer, CurrentPress.Screen);
+        StartDrag(this, CurrentPress.Pointer, CurrentPress.Screen,
+                  [this](int Steps, QPoint Between) { ZoomBy(Steps, Between); });
 }
 
 void TControl::SetPlatformAutoSize(bool Value) {
@@ -196,7 +260,7 @@ void TControl::PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState
     RunGuarded([&] {
         if (Double)
             DblClick();
-        MouseDown(Button, Shift, At.x(), At.y());
+        MouseDown(Button, Shift, At.x() / Zoom(), At.y() / Zoom());
     });
     CurrentPress = TCurrentPress();
 }
@@ -231,6 +295,21 @@ void TControl::mouseMoveEvent(QMouseEvent *Event) {
     FollowDrag(PointerOf(Event), Event->globalPosition().toPoint());
 }
 
+// Ctrl and the wheel zoom the panel under the pointer.
+void TControl::wheelEvent(QWheelEvent *Event) {
+    auto *Panel = qobject_cast<TControl *>(window());
+    if (!(Event->modifiers() & Qt::ControlModifier) || !Panel || !Panel->parentWidget()) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+    WheelTurn += Event->angleDelta().y();
+    const int Steps = WheelTurn / 120;
+    WheelTurn -= Steps * 120;
+    if (Steps != 0)
+        ZoomBy(Steps, Event->globalPosition().toPoint());
+}
+
 void TControl::mouseReleaseEvent(QMouseEvent *Event) {
     PointerReleased(PointerOf(Event), Event->button() == Qt::LeftButton,
                     Event->buttons() == Qt::NoButton, Event->position().toPoint(),
@@ -238,10 +317,16 @@ void TControl::mouseReleaseEvent(QMouseEvent *Event) {
 }
 
 // Qt gives a new touch point to the control that already holds the touch
-// point nearest to it, if one of the two contains the other: a finger
-// resting on a panel would take the tap on that panel's die. Each point goes
-// instead to the control it was pressed on, and stays with it until released.
+// point nearest to it, if one of the two contains the other, and to the
+// window of the device's first point: a finger resting on a panel would take
+// the tap on that panel's die, or on the other panel. Each point goes instead
+// to the control it was pressed on, and stays with it until released.
 void TControl::TouchEvent(QTouchEvent *Event) {
+    if (Event->type() == QEvent::TouchCancel) {
+        CancelTouches(Event->pointingDevice());
+        Event->accept();
+        return;
+    }
     for (const QEventPoint &Point : Event->points()) {
         const TPointer Pointer{Event->pointingDevice(), Point.id()};
         const QPoint Screen = Point.globalPosition().toPoint();
@@ -251,12 +336,6 @@ void TControl::TouchEvent(QTouchEvent *Event) {
         if (!Target)
             continue;
         const QPoint At = Target->mapFromGlobal(Screen);
-        if (Event->type() == QEvent::TouchCancel) {
-            Target->ClickPointers.remove(Pointer);
-            CancelDrag(Pointer);
-            TouchTargets.remove(Pointer);
-            continue;
-        }
         switch (Point.state()) {
         case QEventPoint::State::Pressed:
             Target->PointerPressed(Pointer, TMouseButton::mbLeft,
@@ -277,9 +356,28 @@ void TControl::TouchEvent(QTouchEvent *Event) {
     Event->accept();
 }
 
-// The innermost control of this control's window under a point of the screen.
+// The system took the touches away (a gesture of its own, a palm): every
+// finger of the device lets go where it is, with no click.
+void TControl::CancelTouches(const QInputDevice *Device) {
+    for (auto Touch = TouchTargets.begin(); Touch != TouchTargets.end();) {
+        if (Touch.key().Device != Device) {
+            ++Touch;
+            continue;
+        }
+        if (Touch.value())
+            Touch.value()->ClickPointers.remove(Touch.key());
+        CancelDrag(Touch.key());
+        Touch = TouchTargets.erase(Touch);
+    }
+}
+
+// The innermost control under a point of the screen, in whichever of the
+// program's windows lies there: Qt hands a touch device's points to the
+// window that received the first of them, even those pressed on another.
 TControl *TControl::ControlAt(QPoint Screen) {
-    QWidget *Window = window();
+    QWidget *Window = QApplication::topLevelAt(Screen);
+    if (!Window)
+        Window = window();
     QWidget *Found = Window->childAt(Window->mapFromGlobal(Screen));
     while (Found && !qobject_cast<TControl *>(Found))
         Found = Found->parentWidget();

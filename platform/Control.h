@@ -40,10 +40,13 @@ public:
 
     explicit TControl(QWidget *Parent = nullptr);
 
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    // In layout pixels: on a panel zoomed k times, each is k x k pixels of
+    // the screen. A window's own place is the screen's.
+    int Left() const { return isWindow() ? x() : x() / Zoom(); }
+    int Top() const { return isWindow() ? y() : y() / Zoom(); }
+    int Width() const { return width() / Zoom(); }
+    int Height() const { return height() / Zoom(); }
+    QRect ClientRect() const { return QRect(0, 0, Width(), Height()); }
     void SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
     void SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
     void SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }
@@ -81,6 +84,16 @@ public:
     bool FontUnderline() const { return font().underline(); }
     void SetFontUnderline(bool Value);
 
+    // The zoom of the panel window the control is on, 1 to MaxZoom: the
+    // stored layout is 1; everything on the panel is that many times larger.
+    static constexpr int MaxZoom = 4;
+    int Zoom() const;
+    // Zooms the panel window the control is on by Steps, as far as MaxZoom or
+    // the largest zoom that fits the panel on the screen, and never below 1;
+    // Anchor, a point of the screen, stays where it is, and a panel wholly on
+    // the screen stays so. Windows that are not a form's panels do not zoom.
+    void ZoomBy(int Steps, QPoint Anchor);
+
     unsigned ControlStyle() const { return Style; }
     void SetControlStyle(unsigned Value);
     // True while the control is being read from a stored layout.
@@ -112,6 +125,8 @@ protected:
     // The platform's size-adjustment request.
     virtual void AdjustSize() {}
     virtual void ColorChanged() { update(); }
+    // The panel's zoom changed: pictures are made again at the new size.
+    virtual void ZoomChanged() { update(); }
 
     // The platform's own auto-size flag: switching it on asks for a size
     // adjustment at once.
@@ -122,6 +137,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
+    void wheelEvent(QWheelEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool event(QEvent *Event) override;
@@ -134,7 +150,10 @@ private:
     void PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At, QPoint Screen);
     void TouchEvent(QTouchEvent *Event);
     TControl *ControlAt(QPoint Screen);
+    static void CancelTouches(const QInputDevice *Device);
     void PropagateColorChange();
+    void SetZoom(int Value, QPoint Anchor);
+    int LargestZoom() const;
     template <class TChange> void ChangeFont(TChange &&Change);
 
     unsigned Style = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
@@ -149,8 +168,10 @@ private:
     // over it.
     QSet<TPointer> ClickPointers;
     std::uint64_t LastMousePress = 0;
-    // The touch points this control received, each with the control it was
-    // pressed on.
-    QHash<TPointer, QPointer<TControl>> TouchTargets;
+    // Held by a panel's window.
+    int ZoomFactor = 1;
+    // A wheel turns in eighths of a degree; a step is one notch (120), which a
+    // touchpad gives in small parts.
+    int WheelTurn = 0;
     QString HintText;
 };

@@ -18,5 +18,6 @@ TCustomControl::TCustomControl(QWidget *Parent) : TControl(Parent) {
 void TCustomControl::paintEvent(QPaintEvent *Event) {
     QPainter Canvas(this);
     Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
+    Canvas.scale(Zoom(), Zoom());
     RunGuarded([&] { Paint(Canvas); });
 }

@@ -16,6 +16,7 @@ public:
     void Invalidate() { update(); }
 
 protected:
+    // Draws in layout pixels on a canvas scaled by the panel's zoom.
     virtual void Paint(QPainter &Canvas) = 0;
     // The focus-changed broadcast of the control's window, carrying the newly
     // focused control (or nullptr when the focus left the window).

@@ -2,6 +2,7 @@
 
 #include "LayoutReading.h"
 #include "MessageLoop.h"
+#include "ScreenFit.h"
 #include "WindowHints.h"
 
 #include <QtGui/QCloseEvent>
@@ -15,7 +16,10 @@
 namespace {
 // A panel's window: no frame, above ordinary windows, and never given the
 // keyboard, so that a tap on it leaves the keyboard with the program the
-// teacher presents with.
+// teacher presents with. Refusing input in its hints is what keeps the
+// keyboard away under every window manager; it is shown as any window is,
+// since one shown "without activating" (a user time of 0) is announced by
+// KWin and mutter as asking for attention.
 constexpr Qt::WindowFlags PanelWindowHints =
     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 } // namespace
@@ -105,7 +109,6 @@ void TForm::MakePanelWindows() {
         const QRect Bounds = Panel->geometry();
         const bool Hidden = Panel->isHidden();
         Panel->setParent(this, Qt::Window | PanelWindowHints);
-        Panel->setAttribute(Qt::WA_ShowWithoutActivating);
         // The panels float over another program's window, which keeps the
         // keyboard: their pictures' hints show all the same.
         Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -160,14 +163,6 @@ QWindow *TForm::TaskbarWindow() const {
     if (ColorKeyed)
         return TaskbarPanel ? TaskbarPanel->windowHandle() : nullptr;
     return windowHandle();
-}
-
-QPoint TForm::KeptOnScreen(QRect Panel, QRect Screen) {
-    const int Left =
-        std::max(Screen.left(), std::min(Panel.left(), Screen.right() + 1 - Panel.width()));
-    const int Top =
-        std::max(Screen.top(), std::min(Panel.top(), Screen.bottom() + 1 - Panel.height()));
-    return QPoint(Left, Top);
 }
 
 void TForm::KeepPanelsOnScreen() {

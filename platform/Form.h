@@ -78,9 +78,6 @@ public:
     QWindow *TaskbarWindow() const;
     // The panels of a colour-keyed form, each shown as a window of its own.
     QList<TControl *> PanelWindows() const;
-    // Where a panel of that place goes to lie wholly on Screen: as near as it
-    // can to where it is; unmoved when it already does.
-    static QPoint KeptOnScreen(QRect Panel, QRect Screen);
     // Where a window of outer size Outer goes to be centred on a screen of size
     // Screen: never above or left of the screen's corner.
     static QPoint CentredOrigin(QSize Screen, QSize Outer);

@@ -3,7 +3,7 @@
 #include "Control.h"
 
 // A picture from the program's resources, drawn opaque at its natural size at
-// the control's top-left corner.
+// the control's top-left corner, sharp at every zoom of its panel.
 class TImage : public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Picture READ Picture WRITE SetPicture)
@@ -17,6 +17,7 @@ public:
     const TBitmap &Bitmap() const { return Content; }
 
 protected:
+    void ZoomChanged() override;
     void paintEvent(QPaintEvent *Event) override;
 
 private:

@@ -8,7 +8,8 @@ TPanel::TPanel(QWidget *Parent) : TControl(Parent) {
 
 void TPanel::paintEvent(QPaintEvent *) {
     QPainter Canvas(this);
-    const QRect Inside = rect();
+    Canvas.scale(Zoom(), Zoom());
+    const QRect Inside = ClientRect();
     Canvas.fillRect(Inside, ColorToQColor(Color()));
     const QColor Highlight = ColorToQColor(clBtnHighlight);
     const QColor Shadow = ColorToQColor(clBtnShadow);

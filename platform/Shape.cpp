@@ -49,8 +49,22 @@ int TShape::CornerSize() const {
 void TShape::paintEvent(QPaintEvent *) {
     QPainter Canvas(this);
     Canvas.setRenderHint(QPainter::Antialiasing, false);
+    Canvas.scale(Zoom(), Zoom());
     const QRect Box = OutlineRect();
     const int PenPixels = std::max(1, Pen);
+    if (Kind == stRectangle) {
+        // Filled rectangles: at every zoom the edges are whole layout pixels.
+        if (!Hollow)
+            Canvas.fillRect(Box, ColorToQColor(Fill));
+        const QColor Line = ColorToQColor(Outline);
+        Canvas.fillRect(QRect(Box.left(), Box.top(), Box.width(), PenPixels), Line);
+        Canvas.fillRect(QRect(Box.left(), Box.bottom() + 1 - PenPixels, Box.width(), PenPixels),
+                        Line);
+        Canvas.fillRect(QRect(Box.left(), Box.top(), PenPixels, Box.height()), Line);
+        Canvas.fillRect(QRect(Box.right() + 1 - PenPixels, Box.top(), PenPixels, Box.height()),
+                        Line);
+        return;
+    }
     // The outline's pixels run from Box's left to its right - 1, as a
     // rectangle's right and bottom edges are exclusive.
     const QRect Inner = Box.adjusted(0, 0, -1, -1);
@@ -59,10 +73,6 @@ void TShape::paintEvent(QPaintEvent *) {
     Line.setJoinStyle(Qt::MiterJoin);
     Canvas.setPen(Line);
     Canvas.setBrush(Hollow ? QBrush(Qt::NoBrush) : QBrush(ColorToQColor(Fill)));
-    if (Kind == stRoundRect) {
-        const qreal Radius = CornerSize() / 2.0;
-        Canvas.drawRoundedRect(Inner, Radius, Radius);
-    } else {
-        Canvas.drawRect(Inner);
-    }
+    const qreal Radius = CornerSize() / 2.0;
+    Canvas.drawRoundedRect(Inner, Radius, Radius);
 }

@@ -10,13 +10,12 @@
 // to the ones the window already has when it maps it.
 void KeepOffTaskbar(QWidget *Window) {
     const auto *X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!X11 || !X11->display())
+    ::Display *X = X11 ? X11->display() : nullptr;
+    if (!X)
         return;
-    ::Display *Connection = X11->display();
-    Atom States[] = {XInternAtom(Connection, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                     XInternAtom(Connection, "_NET_WM_STATE_SKIP_PAGER", False)};
-    XChangeProperty(Connection, ::Window(Window->winId()),
-                    XInternAtom(Connection, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
-                    reinterpret_cast<const unsigned char *>(States), 2);
-    XFlush(Connection);
+    Atom States[] = {XInternAtom(X, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                     XInternAtom(X, "_NET_WM_STATE_SKIP_PAGER", False)};
+    XChangeProperty(X, ::Window(Window->winId()), XInternAtom(X, "_NET_WM_STATE", False), XA_ATOM,
+                    32, PropModeAppend, reinterpret_cast<const unsigned char *>(States), 2);
+    XFlush(X);
 }

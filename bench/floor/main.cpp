@@ -1,43 +1,59 @@
-// bench-floor: the least Qt Widgets needs for the overlay's window, to compare
-// vexo-des against. One frameless, stay-on-top top-level over the whole
-// primary screen, drawing nothing of its own, shaped to one white panel of the
-// size of the dice panel at the top right. Sizes and places come from the
-// program's stored layout, read when the floor is built.
+// bench-floor: the least Qt Widgets needs for the overlay's windows, to compare
+// vexo-des against. One small frameless, stay-on-top top-level per panel, white,
+// drawing nothing of its own, shown without activating and never given the
+// keyboard; nothing covers the rest of the screen. Sizes and places come from
+// the program's stored layout, read when the floor is built.
 //
-//   bench-floor          the window alone (start-up and memory)
+//   bench-floor          Panel1's window alone, against the screen's right
+//                        edge (start-up and memory)
 //   bench-floor --roll   also the repaints of three dice rolling in the
-//                        separate-dice mode: a second panel at the top left,
-//                        one square of a die's size in each panel and a hidden
+//                        separate-dice mode: Panel2's window at its stored
+//                        place, a tool window transient for Panel1's, one
+//                        square of a die's size in each panel and a hidden
 //                        one, each changing its picture on its own 60 ms timer
 //                        re-armed after each call; the hidden square's timer
 //                        starts with the right panel's, the left one's half a
 //                        period later, as after two taps.
+//   --zoom K             every window, square and place in a panel K times
+//                        larger (K = 1 .. 4), as a panel zoomed K steps.
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPalette>
-#include <QtGui/QRegion>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include "StoredLayout.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 constexpr int IntervalMs = 60;
+constexpr Qt::WindowFlags PanelWindowHints =
+    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 
-QWidget *WhitePanel(QWidget *Overlay, const QRect &Area) {
-    auto *Panel = new QWidget(Overlay);
-    Panel->setGeometry(Area);
-    QPalette White = Panel->palette();
-    White.setColor(QPalette::Window, Qt::white);
-    Panel->setPalette(White);
-    Panel->setAutoFillBackground(true);
-    return Panel;
+QRect Zoomed(const QRect &Area, int Zoom) {
+    return QRect(Area.topLeft() * Zoom, Area.size() * Zoom);
 }
+
+// A white panel's window with its top-left corner at At.
+class TPanelWindow : public QWidget {
+public:
+    TPanelWindow(Qt::WindowType Type, QPoint At, QSize Size)
+        : QWidget(nullptr, Type | PanelWindowHints) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setGeometry(QRect(At, Size));
+        QPalette White = palette();
+        White.setColor(QPalette::Window, Qt::white);
+        setPalette(White);
+        setAutoFillBackground(true);
+    }
+};
 
 // A die's repaints without a die: a picture of its size drawn one to one,
 // changed at every call of a timer that is started again once the call is done.
@@ -72,35 +88,49 @@ private:
     int Face = 0;
     QTimer Timer;
 };
+
+int Usage() {
+    std::fprintf(stderr, "usage: bench-floor [--roll] [--zoom 1..4]\n");
+    return 2;
+}
 } // namespace
 
 int main(int argc, char **argv) {
-    const bool Roll = argc > 1 && std::strcmp(argv[1], "--roll") == 0;
-    QApplication Program(argc, argv);
-    QWidget Overlay(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    Overlay.setAttribute(Qt::WA_NoSystemBackground);
-    Overlay.setAttribute(Qt::WA_OpaquePaintEvent);
-    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
-    Overlay.setGeometry(Screen);
-
-    // Panel1 starts against the screen's right edge, Panel2 where it is stored.
-    QRect PanelArea = StoredLayout::Panel1;
-    PanelArea.moveRight(Screen.width() - 1);
-    QWidget *Panel = WhitePanel(&Overlay, PanelArea);
-    QRegion Shape(PanelArea);
-    if (Roll) {
-        const QRect Panel2Area = StoredLayout::Panel2;
-        QWidget *Panel2 = WhitePanel(&Overlay, Panel2Area);
-        Shape += Panel2Area;
-        auto *Right = new TRollingSquare(Panel, StoredLayout::RxDice1);
-        auto *Hidden = new TRollingSquare(Panel, StoredLayout::RxDice1);
-        Hidden->hide();
-        auto *Left = new TRollingSquare(Panel2, StoredLayout::RxDice3);
-        Right->Start();
-        Hidden->Start();
-        QTimer::singleShot(IntervalMs / 2, Left, [Left] { Left->Start(); });
+    bool Roll = false;
+    int Zoom = 1;
+    for (int Index = 1; Index < argc; ++Index) {
+        if (std::strcmp(argv[Index], "--roll") == 0)
+            Roll = true;
+        else if (std::strcmp(argv[Index], "--zoom") == 0 && Index + 1 < argc)
+            Zoom = std::atoi(argv[++Index]);
+        else
+            return Usage();
     }
-    Overlay.setMask(Shape);
-    Overlay.show();
+    if (Zoom < 1 || Zoom > 4)
+        return Usage();
+    QApplication Program(argc, argv);
+    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+
+    const QSize Panel1Size = StoredLayout::Panel1.size() * Zoom;
+    TPanelWindow Panel1(Qt::Window,
+                        QPoint(Screen.right() + 1 - Panel1Size.width(), StoredLayout::Panel1.top()),
+                        Panel1Size);
+    Panel1.show();
+    if (!Roll)
+        return Program.exec();
+
+    TPanelWindow Panel2(Qt::Tool, StoredLayout::Panel2.topLeft(),
+                        StoredLayout::Panel2.size() * Zoom);
+    TRollingSquare Right(&Panel1, Zoomed(StoredLayout::RxDice1, Zoom));
+    // Made after its panel is shown, so hidden: RxDice2 rolling unseen.
+    TRollingSquare Hidden(&Panel1, Zoomed(StoredLayout::RxDice1, Zoom));
+    TRollingSquare Left(&Panel2, Zoomed(StoredLayout::RxDice3, Zoom));
+    Right.show();
+    Panel2.winId();
+    Panel2.windowHandle()->setTransientParent(Panel1.windowHandle());
+    Panel2.show();
+    Right.Start();
+    Hidden.Start();
+    QTimer::singleShot(IntervalMs / 2, &Left, [&Left] { Left.Start(); });
     return Program.exec();
 }

@@ -44,10 +44,12 @@ layout_read() {
     DICE1_PAIRED_LEFT=$((PANEL1_WIDTH - DICE2_LEFT - DICE_SIZE))
 }
 
-# A panel's row under its dice and above its bevel: white whatever the mode.
-# Prints "X Y W H" for a panel at $1 $2 of width $3.
+# A panel's row under its dice and inside its bevel: white whatever the mode.
+# Prints "X Y W H" for a panel at $1 $2 of (stored) width $3, zoomed $4 times
+# (default 1).
 panel_white_row() {
-    echo "$(($1 + 1)) $(($2 + DICE_TOP + DICE_SIZE)) $(($3 - 2)) 1"
+    local zoom=${4:-1}
+    echo "$(($1 + zoom)) $(($2 + (DICE_TOP + DICE_SIZE) * zoom)) $((($3 - 2) * zoom)) 1"
 }
 
 # The centre of a rectangle "left top width height" inside a panel at $1 $2.

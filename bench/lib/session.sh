@@ -6,6 +6,7 @@
 #   session_stop                 ends them and removes the session's files
 #   SESSION_DIR                  a private directory for the session's files
 #   XVFB_PID                     the X server, for its own CPU figures
+#   wait_window PID W H SECONDS  prints "X Y" of a window of PID that is W x H
 
 SESSION_DIR=""
 XVFB_PID=""
@@ -33,7 +34,21 @@ display_written() {
     [ -s "$SESSION_DIR/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null
 }
 
+# On a busy machine openbox now and then never gets ready (holding the server
+# grabbed, so that no other client is served): a session is then started anew.
 session_start() {
+    local attempt
+    for attempt in 1 2 3; do
+        if session_start_once "$@"; then
+            return 0
+        fi
+        session_stop
+        echo "session: start $attempt failed" >&2
+    done
+    return 1
+}
+
+session_start_once() {
     local width=$1 height=$2
     SESSION_DIR=$(mktemp -d /tmp/vexo-bench.XXXXXX)
     mkdir -m 700 "$SESSION_DIR/runtime"
@@ -74,7 +89,7 @@ session_start() {
 }
 
 wm_ready() {
-    xprop -root VEXO_WM_READY 2>/dev/null | grep -q '"1"'
+    timeout 2 xprop -root VEXO_WM_READY 2>/dev/null | grep -q '"1"'
 }
 
 session_stop() {
@@ -92,6 +107,31 @@ session_stop() {
         rm -rf "$SESSION_DIR"
         SESSION_DIR=""
     fi
+}
+
+# "X Y" of a mapped top-level window of process $1 (its _NET_WM_PID) that is
+# $2 x $3 pixels, as the window manager lists it; fails when there is none.
+window_of() {
+    wmctrl -l -p -G 2>/dev/null | awk -v pid="$1" -v w="$2" -v h="$3" '
+        $3 == pid && $6 == w && $7 == h { print $4, $5; found = 1; exit }
+        END { exit !found }'
+}
+
+# Polls window_of $1 $2 $3 for at most $4 seconds; prints what it found.
+wait_window() {
+    local deadline=$((SECONDS + $4))
+    until window_of "$1" "$2" "$3"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            return 1
+        fi
+        sleep 0.02
+    done
+}
+
+# Every mapped top-level window of process $1, as "WxH+X+Y" words.
+program_windows() {
+    wmctrl -l -p -G 2>/dev/null | awk -v pid="$1" '
+        $3 == pid { printf "%s%sx%s+%s+%s", (n++ ? " " : ""), $6, $7, $4, $5 } END { print "" }'
 }
 
 # CPU time of every thread of a process, in nanoseconds, from the scheduler's

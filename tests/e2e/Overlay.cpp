@@ -1,17 +1,34 @@
 #include "Overlay.h"
 
+#include "OverlayLayout.h"
 #include "Poll.h"
 
 #include <QtCore/QtDebug>
 
-#include <cstring>
+namespace {
+QRect Stored(const char *Name) {
+    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
+}
+} // namespace
+
+const QSize Layout::Panel1Size = Stored("Panel1").size();
+const QSize Layout::Panel2Size = Stored("Panel2").size();
+const QPoint Layout::Panel2Start = Stored("Panel2").topLeft();
+const int Layout::GripBarHeight = Stored("Shape1").height();
+const QSize Layout::DieSize = Stored("RxDice1").size();
+const QPoint Layout::LoneDie = Stored("RxDice1").topLeft();
+// Two dice stand 11 pixels apart, RxDice2 where the layout has it.
+const QPoint Layout::RightOfTwoDice = Stored("RxDice2").topLeft();
+const QPoint Layout::LeftOfTwoDice = RightOfTwoDice - QPoint(11 + Stored("RxDice1").width(), 0);
+const QPoint Layout::Panel2Die = Stored("RxDice3").topLeft();
+
+QPoint Layout::PictureAt(const char *Name) {
+    return Stored(Name).topLeft();
+}
 
 QPoint Layout::PictureCentre(const char *Name) {
-    for (const TPicture &Picture : Toolbar)
-        if (std::strcmp(Picture.Name, Name) == 0)
-            return Picture.At +
-                   QPoint(Resource(QString::fromLatin1(Name) + ".bmp").width() / 2, 10);
-    qFatal("no toolbar picture %s", Name);
+    const QRect Picture = Stored(Name);
+    return Picture.topLeft() + QPoint(Picture.width() / 2, Picture.height() / 2);
 }
 
 QImage Resource(const QString &FileName) {
@@ -52,9 +69,9 @@ int FaceShown(const QImage &Screen, QPoint TopLeft) {
 }
 
 bool Panel1ShownAt(const QImage &Screen, QPoint TopLeft) {
-    for (const Layout::TPicture &Picture : Layout::Toolbar)
-        if (!Shows(Screen, TopLeft + Picture.At,
-                   Resource(QString::fromLatin1(Picture.Name) + ".bmp")))
+    for (const char *Picture : Layout::Toolbar)
+        if (!Shows(Screen, TopLeft + Layout::PictureAt(Picture),
+                   Resource(QString::fromLatin1(Picture) + ".bmp")))
             return false;
     return true;
 }

@@ -10,27 +10,27 @@
 #include <optional>
 
 // Where things are drawn on the overlay, relative to their panel's top-left
-// corner, as a user sees them.
+// corner, as a user sees them: the places and sizes of the stored layout the
+// program reads.
 namespace Layout {
-constexpr QSize Panel1Size(165, 95);
-constexpr QSize Panel2Size(72, 95);
-constexpr QPoint Panel2Start(3, 3);
-constexpr int GripBarHeight = 27;
+extern const QSize Panel1Size;
+extern const QSize Panel2Size;
+// Where Panel2 is when first shown.
+extern const QPoint Panel2Start;
+extern const int GripBarHeight;
 constexpr QRgb GripBarBlue = 0xFF0055E7;
-constexpr QSize DieSize(66, 66);
-constexpr QPoint LoneDie(50, 27);
-constexpr QPoint LeftOfTwoDice(11, 27);
-constexpr QPoint RightOfTwoDice(88, 27);
-constexpr QPoint Panel2Die(3, 27);
+extern const QSize DieSize;
+// RxDice1 alone in the middle of Panel1; RxDice1 and RxDice2 side by side;
+// RxDice3 in Panel2.
+extern const QPoint LoneDie;
+extern const QPoint LeftOfTwoDice;
+extern const QPoint RightOfTwoDice;
+extern const QPoint Panel2Die;
 
-struct TPicture {
-    const char *Name;
-    QPoint At;
-};
-constexpr TPicture Toolbar[] = {
-    {"im2ds", {3, 3}},    {"im2de", {48, 3}},    {"im1d", {93, 3}},
-    {"imHelp", {117, 3}}, {"imClose", {141, 3}},
-};
+// Panel1's toolbar pictures, left to right.
+constexpr const char *Toolbar[] = {"im2ds", "im2de", "im1d", "imHelp", "imClose"};
+// Where a toolbar picture's top-left corner is.
+QPoint PictureAt(const char *Name);
 // The middle of a toolbar picture, where a user taps it.
 QPoint PictureCentre(const char *Name);
 } // namespace Layout

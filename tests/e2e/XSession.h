@@ -147,6 +147,7 @@ private:
     QString Error;
     // In start order; stopped in the reverse one.
     std::vector<std::unique_ptr<QProcess>> Processes;
+    QProcess *Bus = nullptr;
     std::unique_ptr<TConnection> Connection;
     std::unique_ptr<TConnection> ScreenConnection;
 };

@@ -9,6 +9,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 
 // Xlib's macros (None, Bool, Status...) last, after every Qt header.
 #include "XConnection.h"
@@ -61,6 +62,30 @@ QString ModeLine(QSize Size) {
         .arg(Height + 9)
         .arg(VTotal);
 }
+// The services a session bus starts on demand (xfconfd for xfwm4,
+// kglobalaccel for kwin) outlive it, writing their settings into the
+// session's directories as they end: they end first.
+void StopChildrenOf(qint64 Pid) {
+    QFile List(QStringLiteral("/proc/%1/task/%1/children").arg(Pid));
+    if (!List.open(QIODevice::ReadOnly))
+        return;
+    QList<pid_t> Children;
+    for (const QByteArray &Id : List.readAll().split(' '))
+        if (Id.trimmed().toInt() > 0)
+            Children.append(pid_t(Id.trimmed().toInt()));
+    for (const pid_t Child : Children)
+        ::kill(Child, SIGTERM);
+    // Ended once gone or left for the bus to reap.
+    const auto Ended = [](pid_t Child) {
+        QFile Stat(QStringLiteral("/proc/%1/stat").arg(Child));
+        if (!Stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray Text = Stat.readAll();
+        const qsizetype AfterName = Text.lastIndexOf(')');
+        return AfterName < 0 || Text.mid(AfterName + 2, 1) == "Z";
+    };
+    WaitFor([&] { return std::all_of(Children.begin(), Children.end(), Ended); }, 5000);
+}
 } // namespace
 
 const char *DesktopName(TDesktop Desktop) {
@@ -109,6 +134,8 @@ TXSession::TXSession(TSessionSpec Wanted) : Spec(std::move(Wanted)) {
 TXSession::~TXSession() {
     Connection.reset();
     ScreenConnection.reset();
+    if (!XAuthority.isEmpty())
+        qunsetenv("XAUTHORITY");
     // A nested mutter ends with its first client.
     if (FirstClientPid > 0)
         ::kill(pid_t(FirstClientPid), SIGTERM);
@@ -116,6 +143,8 @@ TXSession::~TXSession() {
         QProcess &Stopping = **Process;
         if (Stopping.state() == QProcess::NotRunning)
             continue;
+        if (&Stopping == Bus)
+            StopChildrenOf(Stopping.processId());
         Stopping.terminate();
         if (!Stopping.waitForFinished(5000)) {
             Stopping.kill();
@@ -278,6 +307,7 @@ bool TXSession::StartBus() {
     // Without a session bus, libdbus's attempt to start one for Qt leaks a
     // buffer that LeakSanitizer reports; and the desktops talk over it.
     QProcess &Bus = NewProcess();
+    this->Bus = &Bus;
     Bus.setStandardErrorFile(Dir.filePath(QStringLiteral("bus.log")));
     Bus.setProcessEnvironment(BaseEnvironment());
     Bus.start(QStringLiteral("dbus-daemon"),
@@ -414,7 +444,7 @@ bool TXSession::StartWaylandDesktop() {
     Env.insert(QStringLiteral("DISPLAY"), ScreenDisplay);
     Compositor.setProcessChannelMode(QProcess::MergedChannels);
     Compositor.setStandardOutputFile(Dir.filePath(QStringLiteral("compositor.log")));
-    QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
+    const QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
     if (Spec.Desktop == TDesktop::MutterWayland) {
         // Its output, nested in a window of Xvfb, is as large as this.
         Env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
@@ -427,9 +457,10 @@ bool TXSession::StartWaylandDesktop() {
     } else {
         // The packaged kwin_wayland carries a file capability, which exec
         // refuses where the test runs; a copy carries none.
+        const QString Packaged = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
         const QString Copy = Dir.filePath(QStringLiteral("kwin_wayland"));
-        if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), Copy)) {
-            Error = QStringLiteral("cannot copy /usr/bin/kwin_wayland");
+        if (Packaged.isEmpty() || !QFile::copy(Packaged, Copy)) {
+            Error = QStringLiteral("cannot copy kwin_wayland");
             return false;
         }
         QFile::setPermissions(Copy, QFile::ReadOwner | QFile::ExeOwner);

@@ -1,7 +1,8 @@
 // The overlay on each desktop schools run, with its own window manager:
 // Panel1 stays in front of a window the user opens and activates after the
 // program, a tap beside the panel reaches that window, a tap on a die rolls
-// it without taking the focus, and the close picture ends the program.
+// it without taking the focus, a drag moves the panel's window where the
+// pointer takes it, and the close picture ends the program.
 #include "Overlay.h"
 #include "Poll.h"
 
@@ -93,7 +94,18 @@ private slots:
         QCOMPARE(X.ActiveWindow(), *BeneathWindow);
         QVERIFY(InFront());
 
-        QVERIFY(Run->TapPicture("imClose"));
+        // Dragged by its white body, the window follows the pointer and stays
+        // where it is let go, in front.
+        const QPoint Grab(5, 60);
+        const QPoint Moved(400, 300);
+        QVERIFY(X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
+            return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+        }));
+        QVERIFY(WaitFor([&] { return Panel1ShownAt(Run->Screen(), Moved); }));
+        QCOMPARE(X.Geometry(Run->Panel1), QRect(Moved, Layout::Panel1Size));
+        QCOMPARE(X.ActiveWindow(), *BeneathWindow);
+
+        QVERIFY(Run->TapPicture("imClose", Moved));
         int ExitCode = -1;
         QVERIFY2(
             Run->Vexo.WaitForExit(StartDeadlineMs, ExitCode),

@@ -79,6 +79,8 @@ private slots:
         QVERIFY(X.Click(Beside));
         QVERIFY2(Beneath.ReadLineMatching(Pressed, ReactionDeadlineMs),
                  "after a tap on the die, a tap beside Panel1 does not reach the Wayland window");
+        // The Wayland window, raised by the taps, stays behind Panel1.
+        QVERIFY(Panel1ShownAt(Run->Screen(), P1));
     }
 };
 

@@ -1,7 +1,12 @@
-// The pictures the program ships: the committed files are exactly what
-// tools/vexo-draw draws, and each has the format and content the die control,
-// the overlay window and the desktop integration rely on.
+// The pictures the program ships and draws: the committed files are exactly
+// what tools/vexo-draw writes and what the drawing library draws at scale 1,
+// each has the format and content the die control, the overlay window and the
+// desktop integration rely on, and the larger scales show the same pictures
+// drawn sharp at their own size.
 #include "BitmapFile.h"
+#include "IconFile.h"
+
+#include "drawing/Drawing.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,183 +17,234 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kLightGrey = 0xFFC0C0C0;
-constexpr QRgb kMagenta = 0xFFFF00FF;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb LightGrey = 0xFFC0C0C0;
+constexpr QRgb Magenta = 0xFFFF00FF;
+constexpr QRgb White = 0xFFFFFFFF;
 // The overlay window keys this colour out: a pixel in it would be a hole.
-constexpr QRgb kTransparentKey = 0xFF004080;
+constexpr QRgb TransparentKey = 0xFF004080;
+// The small die of the toolbar tiles: edges, shaded left face, white, pips.
+const QSet<QRgb> SmallDieColours{0xFF808080, 0xFFD4D4D4, White, Black};
+constexpr QRgb SmallDieShade = 0xFFD4D4D4;
 
-const QList<QRgb> kStandardPalette{
+const QList<QRgb> StandardPalette{
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
-QString Resource(const QString &name) {
-    return QStringLiteral(VEXO_SOURCE_DIR "/resources/") + name;
+const QStringList ToolbarNames{"im1d", "im2ds", "im2de", "imHelp", "imClose"};
+
+using TRuns = QList<QPair<int, int>>;
+
+QString Resource(const QString &Name) {
+    return QStringLiteral(VEXO_SOURCE_DIR "/resources/") + Name;
 }
 
-bool Load(const QString &name, Bitmap &out) {
+bool LoadBitmap(const QString &Name, TBitmapFile &Out) {
     try {
-        out = ReadBmp(ReadWholeFile(Resource(name)));
+        Out = TBitmapFile::Read(Resource(Name));
         return true;
-    } catch (const std::exception &e) {
-        qWarning("%s: %s", qPrintable(name), e.what());
+    } catch (const std::exception &Error) {
+        qWarning("%s: %s", qPrintable(Name), Error.what());
         return false;
     }
 }
 
-bool LoadIcon(IconFile &out) {
+bool LoadIcon(TIconFile &Out) {
     try {
-        out = ReadIco(ReadWholeFile(Resource(QStringLiteral("MAINICON.ico"))));
+        Out = TIconFile::Read(Resource(QStringLiteral("MAINICON.ico")));
         return true;
-    } catch (const std::exception &e) {
-        qWarning("MAINICON.ico: %s", e.what());
+    } catch (const std::exception &Error) {
+        qWarning("MAINICON.ico: %s", Error.what());
         return false;
     }
 }
 
-bool Near(QRgb a, QRgb b, int tolerance) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
-           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+// The toolbar picture as the program shows it at that scale: the committed
+// file at scale 1, the drawing library's picture above.
+bool LoadToolbarPicture(const QString &Name, int Scale, QImage &Out) {
+    if (Scale > 1) {
+        Out = DrawToolbarPicture(Name, Scale);
+        return true;
+    }
+    TBitmapFile File;
+    if (!LoadBitmap(Name + ".bmp", File))
+        return false;
+    Out = File.Picture;
+    return true;
 }
 
-// The black blobs of a face picture, sorted by the face that surrounds them.
-struct Pips {
-    int top = 0, left = 0, right = 0;
-    int stray = 0; // black blobs that are neither outline nor a clean pip
-    int narrowest = 64, widest = 0;
+bool Near(QRgb A, QRgb B, int Tolerance) {
+    return std::abs(qRed(A) - qRed(B)) <= Tolerance &&
+           std::abs(qGreen(A) - qGreen(B)) <= Tolerance &&
+           std::abs(qBlue(A) - qBlue(B)) <= Tolerance;
+}
+
+QSet<QRgb> ColoursOf(const QImage &Picture) {
+    QSet<QRgb> Colours;
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X)
+            Colours.insert(Picture.pixel(X, Y));
+    return Colours;
+}
+
+qsizetype CountOf(const QImage &Picture, QRgb Colour) {
+    qsizetype Count = 0;
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X)
+            Count += Picture.pixel(X, Y) == Colour;
+    return Count;
+}
+
+// A patch of pixels of one colour touching at edges or corners.
+struct TBlob {
+    QList<QPoint> Points;
+    QSet<QRgb> Around; // the colours of the pixels touching it
+    int MinX = 0, MaxX = 0;
+    double CentreX = 0, CentreY = 0;
 };
 
-Pips FindPips(const Bitmap &face) {
-    const int w = face.width, h = face.height;
-    QList<int> label(w * h, -1);
-    Pips pips;
-    int next = 0;
-    const int outlineSeed = 16 * w; // (0, 16): the left corner
-    for (int start = 0; start < w * h; ++start) {
-        if (face.pixels[start] != kBlack || label[start] >= 0)
+QList<TBlob> FindBlobs(const QImage &Picture, QRgb Colour) {
+    const int W = Picture.width(), H = Picture.height();
+    QList<bool> Seen(W * H, false);
+    QList<TBlob> Blobs;
+    for (int Start = 0; Start < W * H; ++Start) {
+        if (Seen[Start] || Picture.pixel(Start % W, Start / W) != Colour)
             continue;
-        QQueue<int> queue;
-        queue.enqueue(start);
-        label[start] = next;
-        QSet<QRgb> around;
-        int minX = w, maxX = -1;
-        double sumX = 0, sumY = 0;
-        int size = 0;
-        bool outline = false;
-        while (!queue.isEmpty()) {
-            const int p = queue.dequeue();
-            const int x = p % w, y = p / w;
-            outline |= p == outlineSeed;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            sumX += x + 0.5;
-            sumY += y + 0.5;
-            ++size;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+        TBlob Blob;
+        Blob.MinX = W;
+        Blob.MaxX = -1;
+        QQueue<int> Queue;
+        Queue.enqueue(Start);
+        Seen[Start] = true;
+        while (!Queue.isEmpty()) {
+            const int P = Queue.dequeue();
+            const int X = P % W, Y = P / W;
+            Blob.Points.append({X, Y});
+            Blob.MinX = std::min(Blob.MinX, X);
+            Blob.MaxX = std::max(Blob.MaxX, X);
+            Blob.CentreX += X + 0.5;
+            Blob.CentreY += Y + 0.5;
+            for (int Dy = -1; Dy <= 1; ++Dy) {
+                for (int Dx = -1; Dx <= 1; ++Dx) {
+                    const int Nx = X + Dx, Ny = Y + Dy;
+                    if (Nx < 0 || Ny < 0 || Nx >= W || Ny >= H)
                         continue;
-                    const int n = ny * w + nx;
-                    if (face.pixels[n] != kBlack)
-                        around.insert(face.pixels[n]);
-                    else if (label[n] < 0) {
-                        label[n] = next;
-                        queue.enqueue(n);
+                    const int N = Ny * W + Nx;
+                    if (Picture.pixel(Nx, Ny) != Colour)
+                        Blob.Around.insert(Picture.pixel(Nx, Ny));
+                    else if (!Seen[N]) {
+                        Seen[N] = true;
+                        Queue.enqueue(N);
                     }
                 }
             }
         }
-        ++next;
-        if (outline)
-            continue;
-        const double cx = sumX / size, cy = sumY / size;
+        Blob.CentreX /= Blob.Points.size();
+        Blob.CentreY /= Blob.Points.size();
+        Blobs.append(Blob);
+    }
+    return Blobs;
+}
+
+// The black blobs of a face picture drawn at Scale (64 * Scale pixels),
+// sorted by the face that surrounds them.
+struct TPips {
+    int Top = 0, Left = 0, Right = 0;
+    int Stray = 0; // black blobs that are neither outline nor a clean pip
+    int Narrowest = 1 << 20, Widest = 0;
+};
+
+TPips FindPips(const QImage &Face, int Scale) {
+    TPips Pips;
+    const QPoint LeftCorner(0, 16 * Scale);
+    for (const TBlob &Blob : FindBlobs(Face, Black)) {
+        if (Blob.Points.contains(LeftCorner))
+            continue; // the outline
+        const double X = Blob.CentreX / Scale, Y = Blob.CentreY / Scale;
         // The top face lies above the two inner edges that meet at (32, 31).
-        const bool aboveInnerEdges = cy < 31 - std::abs(cx - 32) * 15.0 / 32.0;
-        if (around == QSet<QRgb>{kLightGrey})
-            ++pips.left;
-        else if (around == QSet<QRgb>{kWhite} && aboveInnerEdges)
-            ++pips.top;
-        else if (around == QSet<QRgb>{kWhite} && cx > 32)
-            ++pips.right;
+        const bool AboveInnerEdges = Y < 31 - std::abs(X - 32) * 15.0 / 32.0;
+        if (Blob.Around == QSet<QRgb>{LightGrey})
+            ++Pips.Left;
+        else if (Blob.Around == QSet<QRgb>{White} && AboveInnerEdges)
+            ++Pips.Top;
+        else if (Blob.Around == QSet<QRgb>{White} && X > 32)
+            ++Pips.Right;
         else
-            ++pips.stray;
-        pips.narrowest = std::min(pips.narrowest, maxX - minX + 1);
-        pips.widest = std::max(pips.widest, maxX - minX + 1);
+            ++Pips.Stray;
+        Pips.Narrowest = std::min(Pips.Narrowest, Blob.MaxX - Blob.MinX + 1);
+        Pips.Widest = std::max(Pips.Widest, Blob.MaxX - Blob.MinX + 1);
     }
-    return pips;
+    return Pips;
 }
 
-QList<QPair<int, int>> Runs(const QList<bool> &marks) {
-    QList<QPair<int, int>> runs;
-    for (int i = 0; i < marks.size(); ++i) {
-        if (!marks[i])
+TRuns Runs(const QList<bool> &Marks) {
+    TRuns Found;
+    for (int I = 0; I < Marks.size(); ++I) {
+        if (!Marks[I])
             continue;
-        if (!runs.isEmpty() && runs.last().second == i - 1)
-            runs.last().second = i;
+        if (!Found.isEmpty() && Found.last().second == I - 1)
+            Found.last().second = I;
         else
-            runs.append({i, i});
+            Found.append({I, I});
     }
-    return runs;
+    return Found;
 }
-
-QImage Expand(const Bitmap &b) {
-    QImage image(b.width, b.height, QImage::Format_RGB32);
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x)
-            image.setPixel(x, y, b.At(x, y));
-    return image;
-}
-
-using Runs_t = QList<QPair<int, int>>;
 
 } // namespace
 
 class TestImages : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_drawn;
+    QTemporaryDir Drawn;
 
 private slots:
     void initTestCase();
-    void committedFilesAreTheGeneratorsOutput_data();
-    void committedFilesAreTheGeneratorsOutput();
-    void faceImage_data();
-    void faceImage();
-    void toolbarPicture_data();
-    void toolbarPicture();
-    void toolbarColour_data();
-    void toolbarColour();
-    void toolbarDiePlacement_data();
-    void toolbarDiePlacement();
-    void separateDiceTilesAreTwoOneDieTiles();
-    void buttonGlyphRows_data();
-    void buttonGlyphRows();
-    void iconFile();
-    void desktopIcon_data();
-    void desktopIcon();
+    void CommittedFilesAreTheGeneratorsOutput_data();
+    void CommittedFilesAreTheGeneratorsOutput();
+    void ScaleOneDrawsTheCommittedPicture_data();
+    void ScaleOneDrawsTheCommittedPicture();
+    void FaceFile_data();
+    void FaceFile();
+    void FaceAtLargerScale_data();
+    void FaceAtLargerScale();
+    void ToolbarFile_data();
+    void ToolbarFile();
+    void ToolbarPictureAtLargerScale_data();
+    void ToolbarPictureAtLargerScale();
+    void ToolbarColour_data();
+    void ToolbarColour();
+    void ToolbarDiePlacement_data();
+    void ToolbarDiePlacement();
+    void SeparateDiceTilesAreTwoOneDieTiles_data();
+    void SeparateDiceTilesAreTwoOneDieTiles();
+    void ButtonGlyph_data();
+    void ButtonGlyph();
+    void CrossEdgesAreStraight_data();
+    void CrossEdgesAreStraight();
+    void IconFile();
+    void DesktopIcon_data();
+    void DesktopIcon();
 };
 
 void TestImages::initTestCase() {
-    QVERIFY(m_drawn.isValid());
-    QProcess draw;
-    draw.start(QStringLiteral(VEXO_DRAW), {m_drawn.path()});
-    QVERIFY(draw.waitForFinished(60000));
-    QCOMPARE(draw.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(draw.exitCode(), 0);
+    QVERIFY(Drawn.isValid());
+    QProcess Draw;
+    Draw.start(QStringLiteral(VEXO_DRAW), {Drawn.path()});
+    QVERIFY(Draw.waitForFinished(60000));
+    QCOMPARE(Draw.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Draw.exitCode(), 0);
 }
 
-void TestImages::committedFilesAreTheGeneratorsOutput_data() {
-    QTest::addColumn<QString>("file");
-    const QStringList files{
+void TestImages::CommittedFilesAreTheGeneratorsOutput_data() {
+    QTest::addColumn<QString>("File");
+    const QStringList Files{
         "DICE1.bmp",
         "DICE2.bmp",
         "DICE3.bmp",
@@ -207,33 +263,52 @@ void TestImages::committedFilesAreTheGeneratorsOutput_data() {
         "icons/vexo-des-128.png",
         "icons/vexo-des-256.png",
     };
-    for (const QString &f : files)
-        QTest::newRow(qPrintable(f)) << f;
+    for (const QString &File : Files)
+        QTest::newRow(qPrintable(File)) << File;
 }
 
-void TestImages::committedFilesAreTheGeneratorsOutput() {
-    QFETCH(QString, file);
-    if (file.endsWith(".png")) {
+void TestImages::CommittedFilesAreTheGeneratorsOutput() {
+    QFETCH(QString, File);
+    // A mismatch means the drawing code changed without `regenerate-images`.
+    if (File.endsWith(".png")) {
         // PNG bytes depend on the zlib at hand: the pixels are what is drawn.
-        const QImage drawn(m_drawn.filePath(file)), committed(Resource(file));
-        QVERIFY(!drawn.isNull());
-        QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32),
-                 committed.convertToFormat(QImage::Format_RGB32));
+        const QImage Written(Drawn.filePath(File)), Committed(Resource(File));
+        QVERIFY(!Written.isNull());
+        QCOMPARE(Written.convertToFormat(QImage::Format_RGB32),
+                 Committed.convertToFormat(QImage::Format_RGB32));
         return;
     }
-    QFile drawn(m_drawn.filePath(file));
-    QFile committed(Resource(file));
-    QVERIFY(drawn.open(QIODevice::ReadOnly));
-    QVERIFY(committed.open(QIODevice::ReadOnly));
-    // A mismatch means the drawing code changed without `regenerate-images`.
-    QVERIFY(drawn.readAll() == committed.readAll());
+    QFile Written(Drawn.filePath(File));
+    QFile Committed(Resource(File));
+    QVERIFY(Written.open(QIODevice::ReadOnly));
+    QVERIFY(Committed.open(QIODevice::ReadOnly));
+    QVERIFY(Written.readAll() == Committed.readAll());
 }
 
-void TestImages::faceImage_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("right");
+void TestImages::ScaleOneDrawsTheCommittedPicture_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Value"); // a face's value, 0 for a toolbar picture
+    for (int Value = 1; Value <= 6; ++Value)
+        QTest::addRow("DICE%d", Value) << QStringLiteral("DICE%1").arg(Value) << Value;
+    for (const QString &Name : ToolbarNames)
+        QTest::newRow(qPrintable(Name)) << Name << 0;
+}
+
+void TestImages::ScaleOneDrawsTheCommittedPicture() {
+    QFETCH(QString, Name);
+    QFETCH(int, Value);
+    TBitmapFile File;
+    QVERIFY(LoadBitmap(Name + ".bmp", File));
+    const QImage Picture = Value ? DrawFace(Value, 1) : DrawToolbarPicture(Name, 1);
+    QCOMPARE(Picture.format(), QImage::Format_RGB32);
+    QCOMPARE(Picture, File.Picture);
+}
+
+void TestImages::FaceFile_data() {
+    QTest::addColumn<int>("Value");
+    QTest::addColumn<int>("Top");
+    QTest::addColumn<int>("Left");
+    QTest::addColumn<int>("Right");
     QTest::newRow("DICE1") << 1 << 1 << 3 << 5;
     QTest::newRow("DICE2") << 2 << 2 << 1 << 4;
     QTest::newRow("DICE3") << 3 << 3 << 2 << 6;
@@ -242,62 +317,148 @@ void TestImages::faceImage_data() {
     QTest::newRow("DICE6") << 6 << 6 << 5 << 3;
 }
 
-void TestImages::faceImage() {
-    QFETCH(int, value);
-    QFETCH(int, top);
-    QFETCH(int, left);
-    QFETCH(int, right);
-    Bitmap face;
-    QVERIFY(Load(QStringLiteral("DICE%1.bmp").arg(value), face));
-    QCOMPARE(face.header.width, 64);
-    QCOMPARE(face.header.height, 64);
-    QCOMPARE(face.header.bitCount, 4);
-    QCOMPARE(face.header.compression, 0u);
-    QCOMPARE(face.palette, kStandardPalette);
+void TestImages::FaceFile() {
+    QFETCH(int, Value);
+    QFETCH(int, Top);
+    QFETCH(int, Left);
+    QFETCH(int, Right);
+    TBitmapFile File;
+    QVERIFY(LoadBitmap(QStringLiteral("DICE%1.bmp").arg(Value), File));
+    QCOMPARE(File.Header.Width, 64);
+    QCOMPARE(File.Header.Height, 64);
+    QCOMPARE(File.Header.BitCount, 4);
+    QCOMPARE(File.Header.Compression, 0u);
+    QCOMPARE(File.Palette, StandardPalette);
 
-    const QSet<QRgb> used(face.pixels.begin(), face.pixels.end());
-    QCOMPARE(used, (QSet<QRgb>{kBlack, kLightGrey, kMagenta, kWhite}));
-    QVERIFY(!used.contains(kTransparentKey));
+    const QImage &Face = File.Picture;
+    QCOMPARE(Face.size(), QSize(64, 64));
+    const QSet<QRgb> Used = ColoursOf(Face);
+    QCOMPARE(Used, (QSet<QRgb>{Black, LightGrey, Magenta, White}));
+    QVERIFY(!Used.contains(TransparentKey));
 
     // The die control keys out the bottom-left pixel's colour.
-    QCOMPARE(face.At(0, 63), kMagenta);
-    for (int i = 0; i < 64; ++i) {
-        QCOMPARE(face.At(i, 0), kMagenta);
-        QCOMPARE(face.At(i, 63), kMagenta);
+    QCOMPARE(Face.pixel(0, 63), Magenta);
+    for (int I = 0; I < 64; ++I) {
+        QCOMPARE(Face.pixel(I, 0), Magenta);
+        QCOMPARE(Face.pixel(I, 63), Magenta);
     }
-    for (auto [x, y] : {std::pair{63, 0}, {0, 0}, {63, 63}, {0, 15}, {63, 15}, {0, 48}, {63, 48}})
-        QCOMPARE(face.At(x, y), kMagenta);
-    const auto magenta = std::count(face.pixels.begin(), face.pixels.end(), kMagenta);
-    QVERIFY2(std::abs(magenta - 1030) <= 40, qPrintable(QString::number(magenta)));
+    for (auto [X, Y] : {std::pair{63, 0}, {0, 0}, {63, 63}, {0, 15}, {63, 15}, {0, 48}, {63, 48}})
+        QCOMPARE(Face.pixel(X, Y), Magenta);
+    const auto MagentaPixels = CountOf(Face, Magenta);
+    QVERIFY2(std::abs(MagentaPixels - 1030) <= 40, qPrintable(QString::number(MagentaPixels)));
 
     // The outline: outer edges, the top and bottom corners, the near corner
     // and the vertical edge below it.
-    for (int y = 16; y <= 47; ++y)
-        for (int x : {0, 1, 62, 63})
-            QCOMPARE(face.At(x, y), kBlack);
-    for (int x : {31, 32}) {
-        QCOMPARE(face.At(x, 1), kBlack);
-        QCOMPARE(face.At(x, 62), kBlack);
-        for (int y = 30; y <= 62; ++y)
-            QCOMPARE(face.At(x, y), kBlack);
+    for (int Y = 16; Y <= 47; ++Y)
+        for (int X : {0, 1, 62, 63})
+            QCOMPARE(Face.pixel(X, Y), Black);
+    for (int X : {31, 32}) {
+        QCOMPARE(Face.pixel(X, 1), Black);
+        QCOMPARE(Face.pixel(X, 62), Black);
+        for (int Y = 30; Y <= 62; ++Y)
+            QCOMPARE(Face.pixel(X, Y), Black);
     }
     // Just inside the outline: the left face grey, the top and right white.
-    QCOMPARE(face.At(2, 32), kLightGrey);
-    QCOMPARE(face.At(61, 32), kWhite);
-    QCOMPARE(face.At(8, 16), kWhite);
+    QCOMPARE(Face.pixel(2, 32), LightGrey);
+    QCOMPARE(Face.pixel(61, 32), White);
+    QCOMPARE(Face.pixel(8, 16), White);
 
-    const Pips pips = FindPips(face);
-    QCOMPARE(pips.stray, 0);
-    QCOMPARE(pips.top, top);
-    QCOMPARE(pips.left, left);
-    QCOMPARE(pips.right, right);
-    QVERIFY2(pips.narrowest >= 5 && pips.widest <= 9,
-             qPrintable(QStringLiteral("pip widths %1..%2").arg(pips.narrowest).arg(pips.widest)));
+    const TPips Pips = FindPips(Face, 1);
+    QCOMPARE(Pips.Stray, 0);
+    QCOMPARE(Pips.Top, Top);
+    QCOMPARE(Pips.Left, Left);
+    QCOMPARE(Pips.Right, Right);
+    QVERIFY2(Pips.Narrowest >= 5 && Pips.Widest <= 9,
+             qPrintable(QStringLiteral("pip widths %1..%2").arg(Pips.Narrowest).arg(Pips.Widest)));
 }
 
-void TestImages::toolbarPicture_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("width");
+void TestImages::FaceAtLargerScale_data() {
+    QTest::addColumn<int>("Value");
+    QTest::addColumn<int>("Scale");
+    QTest::addColumn<int>("Top");
+    QTest::addColumn<int>("Left");
+    QTest::addColumn<int>("Right");
+    for (int Scale : {2, 3, 4}) {
+        QTest::addRow("DICE1 x%d", Scale) << 1 << Scale << 1 << 3 << 5;
+        QTest::addRow("DICE2 x%d", Scale) << 2 << Scale << 2 << 1 << 4;
+        QTest::addRow("DICE3 x%d", Scale) << 3 << Scale << 3 << 2 << 6;
+        QTest::addRow("DICE4 x%d", Scale) << 4 << Scale << 4 << 6 << 2;
+        QTest::addRow("DICE5 x%d", Scale) << 5 << Scale << 5 << 4 << 1;
+        QTest::addRow("DICE6 x%d", Scale) << 6 << Scale << 6 << 5 << 3;
+    }
+}
+
+void TestImages::FaceAtLargerScale() {
+    QFETCH(int, Value);
+    QFETCH(int, Scale);
+    QFETCH(int, Top);
+    QFETCH(int, Left);
+    QFETCH(int, Right);
+    const QImage Face = DrawFace(Value, Scale);
+    const int Size = 64 * Scale;
+    QCOMPARE(Face.format(), QImage::Format_RGB32);
+    QCOMPARE(Face.size(), QSize(Size, Size));
+    // Drawn, not smoothed: the face file's four colours and no others.
+    QCOMPARE(ColoursOf(Face), (QSet<QRgb>{Black, LightGrey, Magenta, White}));
+
+    // The key colour all along the top and bottom, as at 64 pixels but
+    // Scale rows deep.
+    for (int Y : {0, Scale - 1, 63 * Scale, Size - 1})
+        for (int X = 0; X < Size; ++X)
+            QCOMPARE(Face.pixel(X, Y), Magenta);
+    // The outer vertical edges are whole columns from row 16 to 47 (of 64),
+    // two pixels thick at 64, so 2 * Scale here, with nothing beyond them.
+    for (int Y = 0; Y < Size; ++Y) {
+        const bool OnEdge = Y >= 16 * Scale && Y < 48 * Scale;
+        QCOMPARE(Face.pixel(0, Y) == Black, OnEdge);
+        QCOMPARE(Face.pixel(Size - 1, Y) == Black, OnEdge);
+        if (!OnEdge)
+            continue;
+        for (int X = 0; X < 2 * Scale; ++X) {
+            QCOMPARE(Face.pixel(X, Y), Black);
+            QCOMPARE(Face.pixel(Size - 1 - X, Y), Black);
+        }
+        if (Y >= 20 * Scale && Y < 44 * Scale) {
+            QCOMPARE(Face.pixel(2 * Scale, Y), LightGrey);
+            QCOMPARE(Face.pixel(Size - 1 - 2 * Scale, Y), White);
+        }
+    }
+    // The vertical edge below the near corner: columns 31 and 32 (of 64)
+    // from row 30 down to row 62 where it meets the bottom corner, exactly
+    // 2 * Scale wide.
+    for (int Y = 30 * Scale; Y <= 62 * Scale; ++Y)
+        for (int X = 31 * Scale; X < 33 * Scale; ++X)
+            QCOMPARE(Face.pixel(X, Y), Black);
+    for (int Y = 40 * Scale; Y < 56 * Scale; ++Y) {
+        QCOMPARE(Face.pixel(31 * Scale - 1, Y), LightGrey);
+        QCOMPARE(Face.pixel(33 * Scale, Y), White);
+    }
+    // The slanted top edges are straight: in every column the die starts
+    // within a pixel of the line from the side corner (row 16 of 64) to the
+    // top corner (row 1, column 32).
+    for (int X = 0; X < Size; ++X) {
+        int Y = 0;
+        while (Face.pixel(X, Y) == Magenta)
+            ++Y;
+        const double FromCorner = std::min(X + 0.5, Size - X - 0.5) / Scale;
+        const double Line = (16 - FromCorner * 15.0 / 32.0) * Scale;
+        QVERIFY2(std::abs(Y - Line) <= 1,
+                 qPrintable(QStringLiteral("column %1 starts at row %2").arg(X).arg(Y)));
+    }
+
+    const TPips Pips = FindPips(Face, Scale);
+    QCOMPARE(Pips.Stray, 0);
+    QCOMPARE(Pips.Top, Top);
+    QCOMPARE(Pips.Left, Left);
+    QCOMPARE(Pips.Right, Right);
+    // About 7 pixels wide at 64.
+    QVERIFY2(Pips.Narrowest >= 5 * Scale && Pips.Widest <= 9 * Scale,
+             qPrintable(QStringLiteral("pip widths %1..%2").arg(Pips.Narrowest).arg(Pips.Widest)));
+}
+
+void TestImages::ToolbarFile_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Width");
     QTest::newRow("im1d") << "im1d" << 21;
     QTest::newRow("im2ds") << "im2ds" << 42;
     QTest::newRow("im2de") << "im2de" << 42;
@@ -305,198 +466,289 @@ void TestImages::toolbarPicture_data() {
     QTest::newRow("imClose") << "imClose" << 21;
 }
 
-void TestImages::toolbarPicture() {
-    QFETCH(QString, name);
-    QFETCH(int, width);
-    Bitmap picture;
-    QVERIFY(Load(name + ".bmp", picture));
-    QCOMPARE(picture.header.bitCount, 24);
-    QCOMPARE(picture.header.compression, 0u);
-    QCOMPARE(picture.width, width);
-    QCOMPARE(picture.height, 21);
-    QVERIFY(!picture.pixels.contains(kTransparentKey));
+void TestImages::ToolbarFile() {
+    QFETCH(QString, Name);
+    QFETCH(int, Width);
+    TBitmapFile File;
+    QVERIFY(LoadBitmap(Name + ".bmp", File));
+    QCOMPARE(File.Header.BitCount, 24);
+    QCOMPARE(File.Header.Compression, 0u);
+    QCOMPARE(File.Header.Width, Width);
+    QCOMPARE(File.Header.Height, 21);
+    QVERIFY(!ColoursOf(File.Picture).contains(TransparentKey));
 
-    // Another reader sees the same picture.
-    const QImage read(Resource(name + ".bmp"));
-    QCOMPARE(read.size(), QSize(width, 21));
-    QVERIFY(!read.hasAlphaChannel());
-    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), Expand(picture));
+    // Qt's reader sees the picture the header describes, with no alpha.
+    const QImage Read(Resource(Name + ".bmp"));
+    QCOMPARE(Read.size(), QSize(Width, 21));
+    QVERIFY(!Read.hasAlphaChannel());
 }
 
-void TestImages::toolbarColour_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QRgb>("colour");
-    QTest::addColumn<int>("tolerance");
-    const QRgb rim = 0xFFBDCCF0, corner = 0xFF7999DE, tileFrom = 0xFF87A1EA, tileTo = 0xFF3F66CF;
-    QTest::newRow("im1d rim top") << "im1d" << 10 << 0 << rim << 8;
-    QTest::newRow("im1d rim left") << "im1d" << 0 << 10 << rim << 8;
-    QTest::newRow("im1d corner") << "im1d" << 0 << 0 << corner << 8;
-    QTest::newRow("im1d far corner") << "im1d" << 20 << 20 << corner << 8;
-    QTest::newRow("im1d shade start") << "im1d" << 2 << 2 << tileFrom << 16;
-    QTest::newRow("im1d shade end") << "im1d" << 18 << 18 << tileTo << 16;
-    QTest::newRow("im2de rim") << "im2de" << 21 << 20 << rim << 8;
-    QTest::newRow("im2de corner") << "im2de" << 41 << 0 << corner << 8;
-    QTest::newRow("im2de shade end") << "im2de" << 39 << 18 << tileTo << 16;
-    QTest::newRow("im2de between dice") << "im2de" << 20 << 10 << tileFrom << 48;
-    QTest::newRow("imHelp border") << "imHelp" << 10 << 0 << kWhite << 0;
-    QTest::newRow("imHelp border right") << "imHelp" << 20 << 10 << kWhite << 0;
-    QTest::newRow("imHelp border bottom") << "imHelp" << 10 << 20 << kWhite << 0;
-    QTest::newRow("imHelp border left") << "imHelp" << 0 << 10 << kWhite << 0;
+void TestImages::ToolbarPictureAtLargerScale_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Scale");
+    QTest::addColumn<QSize>("Size");
+    for (int Scale : {2, 3}) {
+        for (const QString &Name : ToolbarNames) {
+            const int Width = Name.startsWith("im2") ? 42 : 21;
+            QTest::addRow("%s x%d", qPrintable(Name), Scale)
+                << Name << Scale << QSize(Width * Scale, 21 * Scale);
+        }
+    }
+}
+
+void TestImages::ToolbarPictureAtLargerScale() {
+    QFETCH(QString, Name);
+    QFETCH(int, Scale);
+    QFETCH(QSize, Size);
+    const QImage Picture = DrawToolbarPicture(Name, Scale);
+    QCOMPARE(Picture.format(), QImage::Format_RGB32);
+    QCOMPARE(Picture.size(), Size);
+    QVERIFY(!ColoursOf(Picture).contains(TransparentKey));
+    // Drawn at its size, not the small picture enlarged pixel by pixel.
+    const QImage Small = DrawToolbarPicture(Name, 1);
+    QVERIFY(Picture != Small.scaled(Size));
+}
+
+void TestImages::ToolbarColour_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("X");
+    QTest::addColumn<int>("Y");
+    QTest::addColumn<QRgb>("Colour");
+    QTest::addColumn<int>("Tolerance");
+    const QRgb Rim = 0xFFBDCCF0, Corner = 0xFF7999DE, TileFrom = 0xFF87A1EA, TileTo = 0xFF3F66CF;
+    QTest::newRow("im1d rim top") << "im1d" << 10 << 0 << Rim << 8;
+    QTest::newRow("im1d rim left") << "im1d" << 0 << 10 << Rim << 8;
+    QTest::newRow("im1d corner") << "im1d" << 0 << 0 << Corner << 8;
+    QTest::newRow("im1d far corner") << "im1d" << 20 << 20 << Corner << 8;
+    QTest::newRow("im1d shade start") << "im1d" << 2 << 2 << TileFrom << 16;
+    QTest::newRow("im1d shade end") << "im1d" << 18 << 18 << TileTo << 16;
+    QTest::newRow("im2de rim") << "im2de" << 21 << 20 << Rim << 8;
+    QTest::newRow("im2de corner") << "im2de" << 41 << 0 << Corner << 8;
+    QTest::newRow("im2de shade end") << "im2de" << 39 << 18 << TileTo << 16;
+    QTest::newRow("im2de between dice") << "im2de" << 20 << 10 << TileFrom << 48;
+    QTest::newRow("imHelp border") << "imHelp" << 10 << 0 << White << 0;
+    QTest::newRow("imHelp border right") << "imHelp" << 20 << 10 << White << 0;
+    QTest::newRow("imHelp border bottom") << "imHelp" << 10 << 20 << White << 0;
+    QTest::newRow("imHelp border left") << "imHelp" << 0 << 10 << White << 0;
     QTest::newRow("imHelp pale corner") << "imHelp" << 19 << 19 << QRgb(0xFFDCE5FD) << 12;
     QTest::newRow("imHelp shade start") << "imHelp" << 2 << 2 << QRgb(0xFF97B4F9) << 16;
     QTest::newRow("imHelp shade end") << "imHelp" << 18 << 18 << QRgb(0xFF003AB9) << 16;
-    for (auto [x, y] : {std::pair{9, 15}, {10, 15}, {9, 16}, {10, 16}})
-        QTest::addRow("imHelp dot %d,%d", x, y) << "imHelp" << x << y << kWhite << 0;
+    for (auto [X, Y] : {std::pair{9, 15}, {10, 15}, {9, 16}, {10, 16}})
+        QTest::addRow("imHelp dot %d,%d", X, Y) << "imHelp" << X << Y << White << 0;
     QTest::newRow("imHelp below dot") << "imHelp" << 9 << 17 << QRgb(0xFF1F56D0) << 48;
-    QTest::newRow("imClose border") << "imClose" << 0 << 0 << kWhite << 0;
-    QTest::newRow("imClose border bottom") << "imClose" << 20 << 20 << kWhite << 0;
+    QTest::newRow("imClose border") << "imClose" << 0 << 0 << White << 0;
+    QTest::newRow("imClose border bottom") << "imClose" << 20 << 20 << White << 0;
     QTest::newRow("imClose shade start") << "imClose" << 2 << 2 << QRgb(0xFFF1AC9A) << 16;
     QTest::newRow("imClose shade middle") << "imClose" << 2 << 18 << QRgb(0xFFE46344) << 16;
     QTest::newRow("imClose shade end") << "imClose" << 18 << 18 << QRgb(0xFFAA2300) << 16;
-    QTest::newRow("imClose crossing") << "imClose" << 10 << 10 << kWhite << 0;
+    QTest::newRow("imClose crossing") << "imClose" << 10 << 10 << White << 0;
 }
 
-void TestImages::toolbarColour() {
-    QFETCH(QString, name);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QRgb, colour);
-    QFETCH(int, tolerance);
-    Bitmap picture;
-    QVERIFY(Load(name + ".bmp", picture));
-    const QRgb found = picture.At(x, y);
-    QVERIFY2(Near(found, colour, tolerance),
-             qPrintable(QStringLiteral("#%1").arg(found & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+void TestImages::ToolbarColour() {
+    QFETCH(QString, Name);
+    QFETCH(int, X);
+    QFETCH(int, Y);
+    QFETCH(QRgb, Colour);
+    QFETCH(int, Tolerance);
+    TBitmapFile File;
+    QVERIFY(LoadBitmap(Name + ".bmp", File));
+    const QRgb Found = File.Picture.pixel(X, Y);
+    QVERIFY2(Near(Found, Colour, Tolerance),
+             qPrintable(QStringLiteral("#%1").arg(Found & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
 }
 
-void TestImages::toolbarDiePlacement_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<Runs_t>("columns");
-    QTest::newRow("im1d") << "im1d" << Runs_t{{3, 17}};
-    QTest::newRow("im2ds") << "im2ds" << Runs_t{{3, 17}, {24, 38}};
-    QTest::newRow("im2de") << "im2de" << Runs_t{{5, 19}, {22, 36}};
+void TestImages::ToolbarDiePlacement_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Scale");
+    QTest::addColumn<TRuns>("Columns");
+    QTest::addColumn<TRuns>("Rows");
+    QTest::newRow("im1d") << "im1d" << 1 << TRuns{{3, 17}} << TRuns{{3, 17}};
+    QTest::newRow("im2ds") << "im2ds" << 1 << TRuns{{3, 17}, {24, 38}} << TRuns{{3, 17}};
+    QTest::newRow("im2de") << "im2de" << 1 << TRuns{{5, 19}, {22, 36}} << TRuns{{3, 17}};
+    QTest::newRow("im1d x2") << "im1d" << 2 << TRuns{{6, 35}} << TRuns{{6, 35}};
+    QTest::newRow("im2ds x2") << "im2ds" << 2 << TRuns{{6, 35}, {48, 77}} << TRuns{{6, 35}};
+    QTest::newRow("im2de x2") << "im2de" << 2 << TRuns{{10, 39}, {44, 73}} << TRuns{{6, 35}};
+    QTest::newRow("im1d x3") << "im1d" << 3 << TRuns{{9, 53}} << TRuns{{9, 53}};
+    QTest::newRow("im2ds x3") << "im2ds" << 3 << TRuns{{9, 53}, {72, 116}} << TRuns{{9, 53}};
+    QTest::newRow("im2de x3") << "im2de" << 3 << TRuns{{15, 59}, {66, 110}} << TRuns{{9, 53}};
 }
 
-void TestImages::toolbarDiePlacement() {
-    QFETCH(QString, name);
-    QFETCH(Runs_t, columns);
-    Bitmap picture;
-    QVERIFY(Load(name + ".bmp", picture));
+void TestImages::ToolbarDiePlacement() {
+    QFETCH(QString, Name);
+    QFETCH(int, Scale);
+    QFETCH(TRuns, Columns);
+    QFETCH(TRuns, Rows);
+    QImage Picture;
+    QVERIFY(LoadToolbarPicture(Name, Scale, Picture));
     // The tiles are blue throughout; the die is white, grey and black.
-    QList<bool> dieColumns(picture.width, false), dieRows(picture.height, false);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const QRgb c = picture.At(x, y);
-            if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
-                dieColumns[x] = dieRows[y] = true;
+    QList<bool> DieColumns(Picture.width(), false), DieRows(Picture.height(), false);
+    QSet<QRgb> DieColours;
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        for (int X = 0; X < Picture.width(); ++X) {
+            const QRgb C = Picture.pixel(X, Y);
+            if (qRed(C) == qGreen(C) && qGreen(C) == qBlue(C)) {
+                DieColumns[X] = DieRows[Y] = true;
+                DieColours.insert(C);
+            }
         }
     }
-    QCOMPARE(Runs(dieColumns), columns);
-    QCOMPARE(Runs(dieRows), (Runs_t{{3, 17}}));
-    // One pip on top, three on the left face, five on the right: nine per die.
-    const auto blackPixels = std::count(picture.pixels.begin(), picture.pixels.end(), kBlack);
-    QCOMPARE(blackPixels, columns.size() * (3 + 3 + 5));
-}
-
-void TestImages::separateDiceTilesAreTwoOneDieTiles() {
-    Bitmap one, two;
-    QVERIFY(Load("im1d.bmp", one));
-    QVERIFY(Load("im2ds.bmp", two));
-    for (int y = 0; y < 21; ++y) {
-        for (int x = 0; x < 21; ++x) {
-            QCOMPARE(two.At(x, y), one.At(x, y));
-            QCOMPARE(two.At(x + 21, y), one.At(x, y));
-        }
+    QCOMPARE(Runs(DieColumns), Columns);
+    QCOMPARE(Runs(DieRows), Rows);
+    QCOMPARE(DieColours, SmallDieColours);
+    // One pip on top, three on the shaded left face, five on the right.
+    const QList<TBlob> Pips = FindBlobs(Picture, Black);
+    QCOMPARE(Pips.size(), Columns.size() * 9);
+    const auto OnShadedFace = std::count_if(Pips.begin(), Pips.end(), [](const TBlob &Pip) {
+        return Pip.Around.contains(SmallDieShade);
+    });
+    QCOMPARE(OnShadedFace, Columns.size() * 3);
+    if (Scale == 1) {
+        // Pips of one pixel, the top one three wide: eleven pixels a die.
+        QCOMPARE(CountOf(Picture, Black), Columns.size() * (3 + 3 + 5));
     }
 }
 
-void TestImages::buttonGlyphRows_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<Runs_t>("rows");
-    QTest::newRow("question mark: hook, gap, dot") << "imHelp" << Runs_t{{4, 13}, {15, 16}};
-    QTest::newRow("cross") << "imClose" << Runs_t{{5, 15}};
+void TestImages::SeparateDiceTilesAreTwoOneDieTiles_data() {
+    QTest::addColumn<int>("Scale");
+    for (int Scale : {1, 2, 3})
+        QTest::addRow("x%d", Scale) << Scale;
 }
 
-void TestImages::buttonGlyphRows() {
-    QFETCH(QString, name);
-    QFETCH(Runs_t, rows);
-    Bitmap picture;
-    QVERIFY(Load(name + ".bmp", picture));
+void TestImages::SeparateDiceTilesAreTwoOneDieTiles() {
+    QFETCH(int, Scale);
+    QImage One, Two;
+    QVERIFY(LoadToolbarPicture("im1d", Scale, One));
+    QVERIFY(LoadToolbarPicture("im2ds", Scale, Two));
+    QCOMPARE(Two.copy(0, 0, One.width(), One.height()), One);
+    QCOMPARE(Two.copy(One.width(), 0, One.width(), One.height()), One);
+}
+
+void TestImages::ButtonGlyph_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Scale");
+    QTest::addColumn<TRuns>("Rows");
+    QTest::addColumn<TRuns>("LastPartColumns"); // the question mark's dot
+    QTest::newRow("question mark: hook, gap, dot")
+        << "imHelp" << 1 << TRuns{{4, 13}, {15, 16}} << TRuns{{9, 10}};
+    QTest::newRow("cross") << "imClose" << 1 << TRuns{{5, 15}} << TRuns{{5, 15}};
+    QTest::newRow("question mark x2")
+        << "imHelp" << 2 << TRuns{{8, 27}, {30, 33}} << TRuns{{18, 21}};
+    QTest::newRow("cross x2") << "imClose" << 2 << TRuns{{10, 31}} << TRuns{{10, 31}};
+    QTest::newRow("question mark x3")
+        << "imHelp" << 3 << TRuns{{12, 41}, {45, 50}} << TRuns{{27, 32}};
+    QTest::newRow("cross x3") << "imClose" << 3 << TRuns{{15, 47}} << TRuns{{15, 47}};
+}
+
+void TestImages::ButtonGlyph() {
+    QFETCH(QString, Name);
+    QFETCH(int, Scale);
+    QFETCH(TRuns, Rows);
+    QFETCH(TRuns, LastPartColumns);
+    QImage Picture;
+    QVERIFY(LoadToolbarPicture(Name, Scale, Picture));
     // White inside the border is the glyph.
-    QList<bool> glyph(picture.height, false);
-    for (int y = 1; y < 20; ++y)
-        for (int x = 1; x < 20; ++x)
-            glyph[y] = glyph[y] || picture.At(x, y) == kWhite;
-    QCOMPARE(Runs(glyph), rows);
+    const int Inside = Scale, Beyond = 20 * Scale;
+    QList<bool> GlyphRows(Picture.height(), false);
+    for (int Y = Inside; Y < Beyond; ++Y)
+        for (int X = Inside; X < Beyond; ++X)
+            GlyphRows[Y] = GlyphRows[Y] || Picture.pixel(X, Y) == White;
+    const TRuns Found = Runs(GlyphRows);
+    QCOMPARE(Found, Rows);
+    QList<bool> GlyphColumns(Picture.width(), false);
+    for (int Y = Found.last().first; Y <= Found.last().second; ++Y)
+        for (int X = Inside; X < Beyond; ++X)
+            GlyphColumns[X] = GlyphColumns[X] || Picture.pixel(X, Y) == White;
+    QCOMPARE(Runs(GlyphColumns), LastPartColumns);
 }
 
-void TestImages::iconFile() {
-    IconFile ico;
-    QVERIFY(LoadIcon(ico));
-    QCOMPARE(ico.reserved, 0);
-    QCOMPARE(ico.type, 1);
-    QCOMPARE(ico.count, 1);
-    QCOMPARE(ico.entry.width, 32);
-    QCOMPARE(ico.entry.height, 32);
-    QCOMPARE(ico.entry.colourCount, 8);
-    QCOMPARE(ico.entry.planes, 1);
-    QCOMPARE(ico.entry.bitCount, 8);
-    QCOMPARE(ico.entry.bytes, 2216u);
-    QCOMPARE(QFileInfo(Resource("MAINICON.ico")).size(), qint64(ico.entry.offset + 2216));
-    QCOMPARE(ico.image.header.width, 32);
-    QCOMPARE(ico.image.header.height, 64);
-    QCOMPARE(ico.image.header.bitCount, 8);
-    QCOMPARE(ico.image.header.compression, 0u);
-    QCOMPARE(ico.image.palette.size(), 256);
-    QCOMPARE(ico.mask, QByteArray(32 * 4, '\0'));
+void TestImages::CrossEdgesAreStraight_data() {
+    QTest::addColumn<int>("Scale");
+    for (int Scale : {1, 2, 3})
+        QTest::addRow("x%d", Scale) << Scale;
+}
 
-    const QSet<QRgb> used(ico.image.pixels.begin(), ico.image.pixels.end());
-    const QSet<QRgb> expected{0xFFFFFFFF, 0xFFC0C0C0, 0xFF808080, 0xFF000000,
+void TestImages::CrossEdgesAreStraight() {
+    QFETCH(int, Scale);
+    QImage Picture;
+    QVERIFY(LoadToolbarPicture("imClose", Scale, Picture));
+    // Down the upper left arm, rows 7 and 8, the stroke's left edge moves
+    // one pixel right with every row: a 45-degree line without steps.
+    int Previous = -1;
+    for (int Y = 7 * Scale; Y < 9 * Scale; ++Y) {
+        int X = Scale;
+        while (Picture.pixel(X, Y) != White)
+            ++X;
+        if (Previous >= 0)
+            QCOMPARE(X, Previous + 1);
+        Previous = X;
+    }
+}
+
+void TestImages::IconFile() {
+    TIconFile Icon;
+    QVERIFY(LoadIcon(Icon));
+    QCOMPARE(Icon.Reserved, 0);
+    QCOMPARE(Icon.Type, 1);
+    QCOMPARE(Icon.Count, 1);
+    QCOMPARE(Icon.Entry.Width, 32);
+    QCOMPARE(Icon.Entry.Height, 32);
+    QCOMPARE(Icon.Entry.ColourCount, 8);
+    QCOMPARE(Icon.Entry.Planes, 1);
+    QCOMPARE(Icon.Entry.BitCount, 8);
+    QCOMPARE(Icon.Entry.Bytes, 2216u);
+    QCOMPARE(QFileInfo(Resource("MAINICON.ico")).size(), qint64(Icon.Entry.Offset + 2216));
+    QCOMPARE(Icon.Header.Width, 32);
+    QCOMPARE(Icon.Header.Height, 64);
+    QCOMPARE(Icon.Header.BitCount, 8);
+    QCOMPARE(Icon.Header.Compression, 0u);
+    QCOMPARE(Icon.Header.PaletteEntries(), 256);
+    QCOMPARE(Icon.Mask, QByteArray(32 * 4, '\0'));
+
+    const QImage &Picture = Icon.Picture;
+    QCOMPARE(Picture.size(), QSize(32, 32));
+    const QSet<QRgb> Expected{0xFFFFFFFF, 0xFFC0C0C0, 0xFF808080, 0xFF000000,
                               0xFFFFFBF0, 0xFFC0DCC0, 0xFF404040, 0xFF606080,
                               0xFFA0A0A4, 0xFF606040, 0xFF202040};
-    QCOMPARE(used, expected);
-    const auto white = std::count(ico.image.pixels.begin(), ico.image.pixels.end(), kWhite);
-    QVERIFY2(white >= 420 && white <= 620, qPrintable(QString::number(white)));
+    QCOMPARE(ColoursOf(Picture), Expected);
+    const auto WhitePixels = CountOf(Picture, White);
+    QVERIFY2(WhitePixels >= 420 && WhitePixels <= 620, qPrintable(QString::number(WhitePixels)));
     // White all round the die.
-    for (int i = 0; i < 32; ++i)
-        QCOMPARE(ico.image.At(i, 0), kWhite);
+    for (int I = 0; I < 32; ++I)
+        QCOMPARE(Picture.pixel(I, 0), White);
 
-    const QImage png(Resource("icons/vexo-des-32.png"));
-    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), Expand(ico.image));
+    const QImage Png(Resource("icons/vexo-des-32.png"));
+    QCOMPARE(Png.convertToFormat(QImage::Format_RGB32), Picture);
 }
 
-void TestImages::desktopIcon_data() {
-    QTest::addColumn<int>("size");
-    for (int size : {32, 48, 64, 128, 256})
-        QTest::addRow("%d", size) << size;
+void TestImages::DesktopIcon_data() {
+    QTest::addColumn<int>("Size");
+    for (int Size : {32, 48, 64, 128, 256})
+        QTest::addRow("%d", Size) << Size;
 }
 
-void TestImages::desktopIcon() {
-    QFETCH(int, size);
-    const QString file = Resource(QStringLiteral("icons/vexo-des-%1.png").arg(size));
-    QImageReader reader(file);
-    QCOMPARE(reader.format(), QByteArray("png"));
-    const QImage icon = reader.read();
-    QVERIFY2(!icon.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(icon.size(), QSize(size, size));
+void TestImages::DesktopIcon() {
+    QFETCH(int, Size);
+    const QString Path = Resource(QStringLiteral("icons/vexo-des-%1.png").arg(Size));
+    QImageReader Reader(Path);
+    QCOMPARE(Reader.format(), QByteArray("png"));
+    const QImage Read = Reader.read();
+    QVERIFY2(!Read.isNull(), qPrintable(Reader.errorString()));
+    QCOMPARE(Read.size(), QSize(Size, Size));
 
     // Each size shows the same die as the 32-pixel icon.
-    IconFile ico;
-    QVERIFY(LoadIcon(ico));
-    const QImage small = icon.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    TIconFile Icon;
+    QVERIFY(LoadIcon(Icon));
+    const QImage Small = Read.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
-    const QImage reference = Expand(ico.image);
-    double difference = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb a = small.pixel(x, y), b = reference.pixel(x, y);
-            difference += std::abs(qGray(a) - qGray(b));
+    double Difference = 0;
+    for (int Y = 0; Y < 32; ++Y) {
+        for (int X = 0; X < 32; ++X) {
+            const QRgb A = Small.pixel(X, Y), B = Icon.Picture.pixel(X, Y);
+            Difference += std::abs(qGray(A) - qGray(B));
         }
     }
-    difference /= 32 * 32;
-    QVERIFY2(difference < 20, qPrintable(QString::number(difference)));
+    Difference /= 32 * 32;
+    QVERIFY2(Difference < 20, qPrintable(QString::number(Difference)));
 }
 
 QTEST_GUILESS_MAIN(TestImages)

@@ -3,6 +3,7 @@
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
+#include "platform/ScreenFit.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
@@ -65,7 +66,6 @@ private slots:
             QVERIFY(Flags & Qt::FramelessWindowHint);
             QVERIFY(Flags & Qt::WindowStaysOnTopHint);
             QVERIFY(Flags & Qt::WindowDoesNotAcceptFocus);
-            QVERIFY(Panel->testAttribute(Qt::WA_ShowWithoutActivating));
             QCOMPARE(Panel->windowTitle(), QString::fromUtf8("Vexo - Dés"));
         }
         // Panel1 carries the taskbar entry; Panel2 belongs to it.
@@ -193,7 +193,7 @@ private slots:
         QFETCH(QRect, Panel);
         QFETCH(QRect, Screen);
         QFETCH(QPoint, Kept);
-        QCOMPARE(TForm::KeptOnScreen(Panel, Screen), Kept);
+        QCOMPARE(KeptOnScreen(Panel, Screen), Kept);
     }
 
     void ScreenShrinkingBringsThePanelsBack() {

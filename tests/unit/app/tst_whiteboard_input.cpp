@@ -75,63 +75,73 @@ void PenEvent(QWindow *Window, std::uint64_t Time, const QPointingDevice *Device
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+QMap<int, QWindowSystemInterface::TouchPoint> &FingersDown() {
+    static QMap<int, QWindowSystemInterface::TouchPoint> Down;
+    return Down;
+}
+
+// As a platform plugin does, every touch event lists every finger down, the
+// ones that did not move as stationary.
 void Touch(const TPlace &Place, int Id, QEventPoint::State State, std::uint64_t Time) {
-    QWindowSystemInterface::handleTouchEvent<TSync>(Place.Window, Time, TouchScreen(),
-                                                    {Finger(Id, State, Place)});
+    auto &Down = FingersDown();
+    QList<QWindowSystemInterface::TouchPoint> Points;
+    for (auto Other = Down.begin(); Other != Down.end(); ++Other) {
+        if (Other.key() == Id)
+            continue;
+        Other->state = QEventPoint::State::Stationary;
+        Points << *Other;
+    }
+    const QWindowSystemInterface::TouchPoint Point = Finger(Id, State, Place);
+    Points << Point;
+    if (State == QEventPoint::State::Released)
+        Down.remove(Id);
+    else
+        Down.insert(Id, Point);
+    QWindowSystemInterface::handleTouchEvent<TSync>(Place.Window, Time, TouchScreen(), Points);
+}
+
+void CancelTouches(QWindow *Window, std::uint64_t Time) {
+    FingersDown().clear();
+    QWindowSystemInterface::handleTouchCancelEvent<TSync>(Window, Time, TouchScreen());
+}
+
+// One step of a pointer (a press, a move with the button or tip down, a
+// release), as the device Kind's platform plugin reports it.
+void Step(TKind Kind, QEventPoint::State State, const TPlace &Place, int Id, std::uint64_t Time) {
+    const bool Down = State != QEventPoint::State::Released;
+    switch (Kind) {
+    case TKind::Mouse: {
+        const QEvent::Type Type = State == QEventPoint::State::Pressed ? QEvent::MouseButtonPress
+                                  : Down                               ? QEvent::MouseMove
+                                                                       : QEvent::MouseButtonRelease;
+        QWindowSystemInterface::handleMouseEvent<TSync>(
+            Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
+            Down ? Qt::LeftButton : Qt::NoButton,
+            Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Type);
+        break;
+    }
+    case TKind::Pen:
+        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen,
+                 Down ? Qt::LeftButton : Qt::NoButton, Down ? 0.8 : 0, 0, 0, 0, 0, 0,
+                 Qt::NoModifier);
+        break;
+    case TKind::Touch:
+    case TKind::TouchIdZero:
+        Touch(Place, Id, State, Time);
+        break;
+    }
 }
 
 void Press(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
-    switch (Kind) {
-    case TKind::Mouse:
-        QWindowSystemInterface::handleMouseEvent<TSync>(
-            Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
-            Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        break;
-    case TKind::Pen:
-        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen, Qt::LeftButton, 0.8, 0, 0, 0,
-                 0, 0, Qt::NoModifier);
-        break;
-    case TKind::Touch:
-    case TKind::TouchIdZero:
-        Touch(Place, Id, QEventPoint::State::Pressed, Time);
-        break;
-    }
+    Step(Kind, QEventPoint::State::Pressed, Place, Id, Time);
 }
 
 void Move(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
-    switch (Kind) {
-    case TKind::Mouse:
-        QWindowSystemInterface::handleMouseEvent<TSync>(
-            Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
-            Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
-        break;
-    case TKind::Pen:
-        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen, Qt::LeftButton, 0.8, 0, 0, 0,
-                 0, 0, Qt::NoModifier);
-        break;
-    case TKind::Touch:
-    case TKind::TouchIdZero:
-        Touch(Place, Id, QEventPoint::State::Updated, Time);
-        break;
-    }
+    Step(Kind, QEventPoint::State::Updated, Place, Id, Time);
 }
 
 void Release(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
-    switch (Kind) {
-    case TKind::Mouse:
-        QWindowSystemInterface::handleMouseEvent<TSync>(
-            Place.Window, Time, QPointingDevice::primaryPointingDevice(), Place.Local, Place.Screen,
-            Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-        break;
-    case TKind::Pen:
-        PenEvent(Place.Window, Time, Pen(), Place.Local, Place.Screen, Qt::NoButton, 0, 0, 0, 0, 0,
-                 0, Qt::NoModifier);
-        break;
-    case TKind::Touch:
-    case TKind::TouchIdZero:
-        Touch(Place, Id, QEventPoint::State::Released, Time);
-        break;
-    }
+    Step(Kind, QEventPoint::State::Released, Place, Id, Time);
 }
 
 void TapAt(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
@@ -272,8 +282,7 @@ private slots:
         std::uint64_t Time = FreshMouseTime();
         Touch(Grip, 31, QEventPoint::State::Pressed, Time);
         Touch(Moved(Grip, {-120, 40}), 31, QEventPoint::State::Updated, Time += 16);
-        QWindowSystemInterface::handleTouchCancelEvent<TSync>(Grip.Window, Time += 16,
-                                                              TouchScreen());
+        CancelTouches(Grip.Window, Time += 16);
         QCOMPARE(fmDe->Panel1->pos(), Start + QPoint(-120, 40));
         // A new finger elsewhere moves nothing of the old drag.
         TapAt(TKind::Touch, PlaceOf(fmDe->RxDice1, DieCentre), 32, Time += 100);

@@ -1,0 +1,21 @@
+#include "Pictures.h"
+
+#include "drawing/Drawing.h"
+#include "platform/Bitmap.h"
+
+#include <QtCore/QString>
+
+#include <stdexcept>
+
+void InstallZoomedPictures() {
+    TBitmap::SetPictureDrawer([](const QString &Name, int Scale) {
+        try {
+            if (Name.startsWith(QLatin1String("DICE")))
+                return DrawFace(Name.mid(4).toInt(), Scale);
+            return DrawToolbarPicture(Name, Scale);
+        } catch (const std::invalid_argument &) {
+            // Not one of ours: the layer enlarges the resource instead.
+            return QImage();
+        }
+    });
+}

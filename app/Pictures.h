@@ -1,0 +1,5 @@
+#pragma once
+
+// The overlay's faces and toolbar pictures at every zoom of its panels are
+// drawn from the geometry that drew the committed files, not enlarged.
+void InstallZoomedPictures();

@@ -1,0 +1,18 @@
+#include "AccessibleImage.h"
+
+#include "Image.h"
+
+TAccessibleImage::TAccessibleImage(TImage *Image)
+    : TAccessibleControl(Image, QAccessible::Graphic) {}
+
+QAccessible::Role TAccessibleImage::role() const {
+    return HasClick() ? QAccessible::Button : QAccessible::Graphic;
+}
+
+// The hint is the text a mouse user reads on the picture: the same name for
+// everyone.
+QString TAccessibleImage::text(QAccessible::Text Kind) const {
+    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return Control()->Hint();
+    return TAccessibleControl::text(Kind);
+}

@@ -1,0 +1,90 @@
+// The panels for the back row and the teacher's mouse, on a real display:
+// Ctrl and the wheel over Panel1 double it, drawn sharp; resting the pointer
+// on a picture shows its hint while another program is the active one.
+#include "Overlay.h"
+#include "Poll.h"
+#include "drawing/Drawing.h"
+
+#include <QtTest/QTest>
+
+class TestZoomAndHints : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CtrlWheelDoublesPanel1() {
+        TOverlayRun Run;
+        const TXSession &X = Run.Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run.Start());
+        const QPoint P1 = Run.Panel1Start();
+        const QPoint Pointer = P1 + QPoint(20, 60);
+        QVERIFY(X.Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(Pointer.x()),
+                       QString::number(Pointer.y()), QStringLiteral("keydown"),
+                       QStringLiteral("ctrl"), QStringLiteral("click"), QStringLiteral("4"),
+                       QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+        // The point under the pointer would stay put, but the panel was wholly
+        // on the screen and stays so: against the right edge and the top.
+        const QRect Zoomed(X.ScreenSize().width() - 330, 0, 330, 190);
+        QVERIFY2(WaitFor([&] { return X.Geometry(Run.Panel1) == Zoomed; }),
+                 qPrintable(QStringLiteral("Panel1's window is at %1,%2 %3x%4")
+                                .arg(X.Geometry(Run.Panel1).x())
+                                .arg(X.Geometry(Run.Panel1).y())
+                                .arg(X.Geometry(Run.Panel1).width())
+                                .arg(X.Geometry(Run.Panel1).height())));
+        QCOMPARE(X.BoundingShape(Run.Panel1), QRegion(Zoomed));
+        // The die, 132 pixels wide: face 1 drawn at twice its size, on white.
+        QImage Face = DrawFace(1, 2);
+        for (int Y = 0; Y < Face.height(); ++Y)
+            for (int Col = 0; Col < Face.width(); ++Col)
+                if (Face.pixel(Col, Y) == qRgb(255, 0, 255))
+                    Face.setPixel(Col, Y, qRgb(255, 255, 255));
+        const QPoint Die = Zoomed.topLeft() + QPoint(100, 54);
+        QVERIFY(WaitFor([&] { return Shows(Run.Screen(), Die + QPoint(2, 2), Face); }));
+        Run.Screen().save(QStringLiteral("zoom2.png"));
+        // The close picture, twice its size too, still ends the program.
+        QVERIFY(X.Click(Zoomed.topLeft() + Layout::PictureCentre("imClose") * 2));
+        int ExitCode = -1;
+        QVERIFY(Run.Vexo.WaitForExit(StartDeadlineMs, ExitCode));
+        QCOMPARE(ExitCode, 0);
+    }
+
+    void HintShowsWhileAnotherProgramIsActive() {
+        TOverlayRun Run;
+        const TXSession &X = Run.Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run.Start());
+        const QPoint P1 = Run.Panel1Start();
+        const QSize Size = X.ScreenSize();
+        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER),
+                         {QStringLiteral("0"), QStringLiteral("0"), QString::number(Size.width()),
+                          QString::number(Size.height() - 40), QStringLiteral("#00a000"),
+                          QStringLiteral("#a0a000")});
+        QVERIFY(Beneath.Start());
+        const auto Recorder =
+            Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        QVERIFY(Recorder);
+        QVERIFY(X.Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                       QString::number(*Recorder)}));
+        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *Recorder; }));
+        QVERIFY(WaitFor([&] { return Panel1ShownAt(Run.Screen(), P1); }));
+        const QImage Before = Run.Screen();
+
+        const QPoint Help = P1 + Layout::PictureCentre("imHelp");
+        QVERIFY(X.Run(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(Help.x()), QString::number(Help.y())}));
+        QVERIFY2(WaitFor([&] { return Run.Screen() != Before; }, 3000),
+                 "no hint appears over the panel");
+        Run.Screen().save(QStringLiteral("hint.png"));
+        QCOMPARE(X.ActiveWindow(), *Recorder);
+        // It goes away by itself after its time, the pointer still resting.
+        QVERIFY2(WaitFor([&] { return Run.Screen() == Before; }, 5000),
+                 "the hint does not go away");
+        QCOMPARE(X.ActiveWindow(), *Recorder);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZoomAndHints)
+#include "tst_e2e_zoom_and_hints.moc"

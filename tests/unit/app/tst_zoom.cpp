@@ -1,0 +1,216 @@
+// Each panel zooms in whole steps for the back row: Ctrl and the wheel, or a
+// pinch, entered as a platform plugin delivers them, on the real overlay.
+#include "ManualTimeSource.h"
+#include "MouseSequence.h"
+#include "ProgramFixture.h"
+#include "drawing/Drawing.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtGui/QPointingDevice>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
+namespace {
+using TSync = QWindowSystemInterface::SynchronousDelivery;
+
+// One notch of the wheel, Ctrl held, over Control's point At; Notches < 0
+// turns it back.
+void CtrlWheel(QWidget *Control, QPoint At, int Notches) {
+    QWidget *Window = Control->window();
+    QWindowSystemInterface::handleWheelEvent(
+        Window->windowHandle(), FreshMouseTime(), QPointF(Control->mapTo(Window, At)),
+        QPointF(Control->mapToGlobal(At)), QPoint(), QPoint(0, 120 * Notches), Qt::ControlModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+QPointingDevice *TouchScreen() {
+    static QPointingDevice *Device =
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return Device;
+}
+
+QWindowSystemInterface::TouchPoint Finger(int Id, QEventPoint::State State, QPointF Screen) {
+    QWindowSystemInterface::TouchPoint Point;
+    Point.id = Id;
+    Point.state = State;
+    Point.area = QRectF(Screen - QPointF(4, 4), QSizeF(8, 8));
+    Point.pressure = State == QEventPoint::State::Released ? 0 : 1;
+    return Point;
+}
+
+// Two fingers on a panel, from the two points given (on the screen), moved
+// apart or together by Spread pixels each along the line between them.
+void Pinch(QWindow *Window, QPoint First, QPoint Second, int Spread) {
+    using State = QEventPoint::State;
+    std::uint64_t Time = FreshMouseTime();
+    const auto Send = [&](State One, QPoint A, State Two, QPoint B) {
+        QWindowSystemInterface::handleTouchEvent<TSync>(Window, Time += 16, TouchScreen(),
+                                                        {Finger(1, One, A), Finger(2, Two, B)});
+    };
+    Send(State::Pressed, First, State::Stationary, Second);
+    Send(State::Stationary, First, State::Pressed, Second);
+    const QPoint Direction = (Second - First) / std::max(1, (Second - First).manhattanLength());
+    QPoint A = First;
+    QPoint B = Second;
+    for (int Step = 1; Step <= 8; ++Step) {
+        A = First - Direction * (Spread * Step / 8);
+        B = Second + Direction * (Spread * Step / 8);
+        Send(State::Updated, A, State::Updated, B);
+    }
+    Send(State::Released, A, State::Stationary, B);
+    Send(State::Stationary, A, State::Released, B);
+}
+
+} // namespace
+
+class TestZoom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        fmDe->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+    }
+    void init() {
+        Time = std::make_unique<TManualTimeSource>();
+        fmDe->im2dsClick(fmDe->im2ds);
+        fmDe->Panel1->move(200, 150);
+        fmDe->Panel2->move(3, 3);
+    }
+    void cleanup() {
+        for (TPanel *Panel : {fmDe->Panel1, fmDe->Panel2})
+            Panel->ZoomBy(-TControl::MaxZoom, Panel->pos());
+        fmDe->im1dClick(fmDe->im1d);
+        Time->Advance(1000);
+        Time.reset();
+    }
+
+    // Everything on the panel grows by the whole zoom: the panel's window
+    // (what the window system shows of it), the grip bar, pictures and dice.
+    void WheelZoomsEverythingOnThePanel_data() {
+        QTest::addColumn<int>("Notches");
+        QTest::addColumn<int>("Zoom");
+        QTest::newRow("one notch") << 1 << 2;
+        QTest::newRow("two notches") << 2 << 3;
+        QTest::newRow("three notches") << 3 << 4;
+        QTest::newRow("no further than 4") << 5 << 4;
+        QTest::newRow("and back") << -1 << 1;
+    }
+    void WheelZoomsEverythingOnThePanel() {
+        QFETCH(int, Notches);
+        QFETCH(int, Zoom);
+        CtrlWheel(fmDe->RxDice1, QPoint(5, 5), Notches);
+        const int K = Zoom;
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry().size(), QSize(165 * K, 95 * K));
+        QCOMPARE(fmDe->Shape1->geometry(), QRect(0, 0, 165 * K, 27 * K));
+        QCOMPARE(fmDe->RxDice1->geometry(), QRect(50 * K, 27 * K, 66 * K, 66 * K));
+        QCOMPARE(fmDe->imClose->geometry(), QRect(141 * K, 3 * K, 21 * K, 21 * K));
+        QCOMPARE(fmDe->im2de->geometry(), QRect(48 * K, 3 * K, 42 * K, 21 * K));
+        // Program code still counts in the layout's pixels.
+        QCOMPARE(fmDe->RxDice1->Left(), 50);
+        QCOMPARE(fmDe->RxDice1->Width(), 66);
+        // The other panel is left as it was.
+        QCOMPARE(fmDe->Panel2->size(), QSize(72, 95));
+        CtrlWheel(fmDe->RxDice3, QPoint(5, 5), 1);
+        QCOMPARE(fmDe->Panel2->size(), QSize(144, 190));
+        QCOMPARE(fmDe->RxDice3->geometry(), QRect(6, 54, 132, 132));
+    }
+
+    // The point under the pointer stays where it is, unless that would take
+    // a panel that was wholly on the screen off it.
+    void ZoomKeepsThePointUnderThePointer_data() {
+        QTest::addColumn<QPoint>("PanelAt");
+        QTest::addColumn<QPoint>("Pointer");
+        QTest::addColumn<QPoint>("Expected");
+        QTest::newRow("in the middle of the screen")
+            << QPoint(200, 150) << QPoint(20, 60) << QPoint(180, 90);
+        QTest::newRow("at the right edge")
+            << QPoint(800 - 165, 3) << QPoint(20, 60) << QPoint(800 - 330, 0);
+        QTest::newRow("at the bottom edge")
+            << QPoint(200, 800 - 95) << QPoint(150, 90) << QPoint(50, 800 - 190);
+    }
+    void ZoomKeepsThePointUnderThePointer() {
+        QFETCH(QPoint, PanelAt);
+        QFETCH(QPoint, Pointer);
+        QFETCH(QPoint, Expected);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+        fmDe->Panel1->move(PanelAt);
+        CtrlWheel(fmDe->Panel1, Pointer, 1);
+        QCOMPARE(fmDe->Panel1->pos(), Expected);
+        QVERIFY(QRect(0, 0, 800, 800).contains(fmDe->Panel1->geometry()));
+    }
+
+    // Spread two fingers on the panel: one step up at each clear change;
+    // pinch them: down again.
+    void PinchZoomsByClearSteps() {
+        const QPoint Body = fmDe->Panel1->mapToGlobal(QPoint(20, 60));
+        const QPoint Bar = fmDe->Shape1->mapToGlobal(QPoint(160, 25));
+        QWindow *Window = fmDe->Panel1->windowHandle();
+        const QPoint Middle = (Body + Bar) / 2;
+        Pinch(Window, Body, Bar, 30);
+        QCOMPARE(fmDe->Panel1->size(), QSize(330, 190));
+        // The point between the fingers stays where it was, to the half pixel
+        // that a midpoint rounds.
+        const QPoint Drift = fmDe->Panel1->mapFromGlobal(Middle) - (Middle - QPoint(200, 150)) * 2;
+        QVERIFY2(Drift.manhattanLength() <= 2,
+                 qPrintable(QString::number(Drift.manhattanLength())));
+        Pinch(Window, fmDe->Panel1->mapToGlobal(QPoint(20, 120)),
+              fmDe->Panel1->mapToGlobal(QPoint(300, 120)), -70);
+        QCOMPARE(fmDe->Panel1->size(), QSize(165, 95));
+        QVERIFY(!fmDe->RxDice1->Rotate());
+    }
+
+    // A smaller screen allows fewer steps: the panel must fit on it.
+    void ZoomStopsWhereThePanelNoLongerFits() {
+        QScreen *Screen = QGuiApplication::primaryScreen();
+        const QRect Before = Screen->geometry();
+        const auto Restore = qScopeGuard([&] {
+            QWindowSystemInterface::handleScreenGeometryChange(Screen, Before, Before);
+            QCoreApplication::processEvents();
+        });
+        QWindowSystemInterface::handleScreenGeometryChange(Screen, QRect(0, 0, 500, 400),
+                                                           QRect(0, 0, 500, 400));
+        QCoreApplication::processEvents();
+        CtrlWheel(fmDe->Panel1, QPoint(20, 60), 4);
+        QCOMPARE(fmDe->Panel1->size(), QSize(165 * 3, 95 * 3));
+    }
+
+    void ModesKeepEachPanelsZoom() {
+        CtrlWheel(fmDe->Panel1, QPoint(20, 60), 1);
+        fmDe->im2deClick(fmDe->im2de);
+        QCOMPARE(fmDe->RxDice1->geometry(), QRect(22, 54, 132, 132));
+        QCOMPARE(fmDe->RxDice2->geometry(), QRect(176, 54, 132, 132));
+        fmDe->im1dClick(fmDe->im1d);
+        QCOMPARE(fmDe->RxDice1->geometry(), QRect(100, 54, 132, 132));
+        QCOMPARE(fmDe->Panel1->size(), QSize(330, 190));
+    }
+
+    // At 3x the face is the one drawn at that size, on the die's white, inside
+    // a white margin three pixels wide; and the toolbar likewise.
+    void ZoomedDieShowsTheFaceDrawnAtThatSize() {
+        CtrlWheel(fmDe->Panel1, QPoint(20, 60), 2);
+        fmDe->RxDice1->SetValue(5);
+        const QImage Shown = fmDe->RxDice1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(Shown.size(), QSize(198, 198));
+        QImage Face = DrawFace(5, 3);
+        for (int Y = 0; Y < Face.height(); ++Y)
+            for (int X = 0; X < Face.width(); ++X)
+                if (Face.pixel(X, Y) == qRgb(255, 0, 255))
+                    Face.setPixel(X, Y, qRgb(255, 255, 255));
+        QCOMPARE(Shown.copy(3, 3, 192, 192), Face);
+        for (int I = 0; I < 198; ++I)
+            QCOMPARE(Shown.pixel(I, 1), qRgb(255, 255, 255));
+        const QImage Help = fmDe->imHelp->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(Help, DrawToolbarPicture(QStringLiteral("imHelp"), 3));
+    }
+
+private:
+    std::unique_ptr<TManualTimeSource> Time;
+};
+
+int main(int Argc, char **Argv) {
+    return RunAgainstProgram<TestZoom>(Argc, Argv);
+}
+
+#include "tst_zoom.moc"
