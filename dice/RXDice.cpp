@@ -98,6 +98,15 @@ void TRxDice::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
+// The face, one pixel in from the edge, is drawn over all of its area.
+QRect TRxDice::PaintedOpaque() const {
+    if (!Face || Face->Width() <= 0 || Face->Height() <= 0)
+        return QRect();
+    QRect Area = ClientRect();
+    InflateRect(Area, -1, -1);
+    return Area;
+}
+
 void TRxDice::Paint(QPainter &Canvas) {
     QRect Area = ClientRect();
     if (Face) {

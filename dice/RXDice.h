@@ -67,6 +67,7 @@ protected:
     void RollTick(QObject *Sender);
 
     void Paint(QPainter &Canvas) override;
+    QRect PaintedOpaque() const override;
     void AdjustSize() override { ApplySizeRule(); }
     void ZoomChanged() override;
     void FocusChanged(QWidget *NewFocused) override;

@@ -17,7 +17,12 @@ TCustomControl::TCustomControl(QWidget *Parent) : TControl(Parent) {
 
 void TCustomControl::paintEvent(QPaintEvent *Event) {
     QPainter Canvas(this);
-    Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
-    Canvas.scale(Zoom(), Zoom());
+    const int Scale = Zoom();
+    const QRect Opaque = PaintedOpaque();
+    const QRegion Background =
+        QRegion(Event->rect()) - QRect(Opaque.topLeft() * Scale, Opaque.size() * Scale);
+    for (const QRect &Area : Background)
+        Canvas.fillRect(Area, ColorToQColor(Color()));
+    Canvas.scale(Scale, Scale);
     RunGuarded([&] { Paint(Canvas); });
 }

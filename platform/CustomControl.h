@@ -18,6 +18,10 @@ public:
 protected:
     // Draws in layout pixels on a canvas scaled by the panel's zoom.
     virtual void Paint(QPainter &Canvas) = 0;
+    // The part of the control, in layout pixels, that Paint covers wholly:
+    // it is not filled with the control's colour first (a rolling die's face
+    // at a large zoom would be drawn twice over).
+    virtual QRect PaintedOpaque() const { return QRect(); }
     // The focus-changed broadcast of the control's window, carrying the newly
     // focused control (or nullptr when the focus left the window).
     virtual void FocusChanged(QWidget *NewFocused) { (void)NewFocused; }
