@@ -105,13 +105,11 @@ void TRxDice::Paint(QPainter &Canvas) {
         const int FaceHeight = Face->Height();
         TBitmap Scratch;
         Scratch.SetBrushColor(Color());
-        Scratch.SetSize(FaceWidth, FaceHeight, Face->Scale());
         InflateRect(Area, -1, -1);
         if (FaceWidth > 0 && FaceHeight > 0) {
             // The picture's bottom-left pixel gives the colour that stands for
             // the die's own background.
-            Scratch.BrushCopy(QRect(0, 0, FaceWidth, FaceHeight), *Face,
-                              Face->Pixel(0, FaceHeight - 1));
+            Scratch.AssignBrushed(*Face, Face->Pixel(0, FaceHeight - 1));
             StretchDraw(Canvas, Area, Scratch.Image());
         } else {
             // No picture could be loaded: show the background, not a stale face.

@@ -85,3 +85,18 @@ void TBitmap::BrushCopy(const QRect &Area, const TBitmap &Source, QRgb KeyColor)
         }
     }
 }
+
+void TBitmap::AssignBrushed(const TBitmap &Source, QRgb KeyColor) {
+    static QHash<std::pair<qint64, quint64>, QImage> Made;
+    const std::pair<qint64, quint64> Key(Source.Picture.cacheKey(),
+                                         (quint64(KeyColor) << 32) | Brush);
+    const auto Found = Made.constFind(Key);
+    if (Found != Made.cend()) {
+        Picture = *Found;
+        PixelScale = Source.PixelScale;
+        return;
+    }
+    SetSize(Source.Width(), Source.Height(), Source.Scale());
+    BrushCopy(QRect(0, 0, Source.Width(), Source.Height()), Source, KeyColor);
+    Made.insert(Key, Picture);
+}

@@ -35,6 +35,12 @@ public:
     // painting every pixel of KeyColor in the brush colour instead. Both
     // bitmaps have the same scale.
     void BrushCopy(const QRect &Area, const TBitmap &Source, QRgb KeyColor);
+    // This bitmap becomes the whole of Source with every pixel of KeyColor in
+    // the brush colour, as BrushCopy makes it. Made once for each picture,
+    // key and brush colour and shared afterwards: a rolling die shows the
+    // same six faces over and over, and at a large zoom the copy costs more
+    // than the drawing.
+    void AssignBrushed(const TBitmap &Source, QRgb KeyColor);
 
     // Who draws a resource's picture at a scale other than 1: the program's
     // own geometry for its faces and pictures. Without one, the resource is

@@ -112,6 +112,11 @@ void TForm::MakePanelWindows() {
         // The panels float over another program's window, which keeps the
         // keyboard: their pictures' hints show all the same.
         Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
+        // Windows activates a window it shows unless told not to, and the
+        // refusal of focus only covers clicks: shown, the panel would take the
+        // keyboard from the program in front.
+        if (QGuiApplication::platformName() == QLatin1String("windows"))
+            Panel->setAttribute(Qt::WA_ShowWithoutActivating);
         Panel->setGeometry(Bounds);
         Panel->setWindowTitle(TaskbarTitle);
         if (Hidden)

@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QTransform>
 
 void InflateRect(QRect &Rect, int Dx, int Dy) {
     Rect.adjust(-Dx, -Dy, Dx, Dy);
@@ -39,6 +40,17 @@ void DrawFocusRect(QPainter &Canvas, const QRect &Rect) {
 void StretchDraw(QPainter &Canvas, const QRect &Target, const QImage &Picture) {
     Canvas.save();
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    Canvas.drawImage(Target, Picture);
+    // A picture drawn for the canvas's zoom lands one to one on its pixels:
+    // drawn there without the scale, Qt copies it instead of transforming it.
+    const QTransform World = Canvas.worldTransform();
+    const QRect OnDevice = World.mapRect(QRectF(Target)).toRect();
+    if (World.type() <= QTransform::TxScale && OnDevice.size() == Picture.size()) {
+        Canvas.resetTransform();
+        QImage Pixels = Picture;
+        Pixels.setDevicePixelRatio(1);
+        Canvas.drawImage(OnDevice.topLeft(), Pixels);
+    } else {
+        Canvas.drawImage(Target, Picture);
+    }
     Canvas.restore();
 }

@@ -86,7 +86,8 @@ bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft) {
 const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
 const QString AboutTitle = QStringLiteral("A propos...");
 
-TOverlayRun::TOverlayRun(TSessionSpec Spec) : Session(std::move(Spec)), Vexo(Session, VEXO_DES) {}
+TOverlayRun::TOverlayRun(TSessionSetup Setup)
+    : Session(std::move(Setup)), Vexo(Session, VEXO_DES) {}
 
 QPoint TOverlayRun::Panel1Start() const {
     return QPoint(Session.ScreenSize().width() - Layout::Panel1Size.width(), 3);

@@ -54,8 +54,8 @@ bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft);
 class TOverlayRun {
 public:
     explicit TOverlayRun(QSize ScreenSize = QSize(1280, 800))
-        : TOverlayRun(TSessionSpec{ScreenSize}) {}
-    explicit TOverlayRun(TSessionSpec Spec);
+        : TOverlayRun(TSessionSetup{ScreenSize}) {}
+    explicit TOverlayRun(TSessionSetup Setup);
 
     // Starts the program and waits until Panel1's window is mapped and
     // Panel1 is drawn in its starting place; false (with a warning saying

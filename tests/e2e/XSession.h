@@ -28,9 +28,9 @@ enum class TDesktop {
 const char *DesktopName(TDesktop Desktop);
 bool IsWayland(TDesktop Desktop);
 
-struct TSessionSpec {
-    TSessionSpec(QSize ScreenSize = QSize(1280, 800), TDesktop Desktop = TDesktop::Openbox,
-                 QList<QSize> OtherSizes = {})
+struct TSessionSetup {
+    TSessionSetup(QSize ScreenSize = QSize(1280, 800), TDesktop Desktop = TDesktop::Openbox,
+                  QList<QSize> OtherSizes = {})
         : ScreenSize(ScreenSize), Desktop(Desktop), OtherSizes(std::move(OtherSizes)) {}
     QSize ScreenSize;
     TDesktop Desktop;
@@ -52,15 +52,15 @@ class TXSession {
 public:
     using TWindow = unsigned long;
 
-    explicit TXSession(QSize ScreenSize) : TXSession(TSessionSpec{ScreenSize}) {}
-    explicit TXSession(TSessionSpec Spec);
+    explicit TXSession(QSize ScreenSize) : TXSession(TSessionSetup{ScreenSize}) {}
+    explicit TXSession(TSessionSetup Setup);
     ~TXSession();
     TXSession(const TXSession &) = delete;
     TXSession &operator=(const TXSession &) = delete;
 
     // Empty when the server and the window manager are up; otherwise why not.
     QString StartError() const { return Error; }
-    TDesktop Desktop() const { return Spec.Desktop; }
+    TDesktop Desktop() const { return Setup.Desktop; }
     // The screen's size now: it follows `xrandr -s`.
     QSize ScreenSize() const;
     // The display the program runs on.
@@ -134,7 +134,7 @@ private:
     const TConnection &Screen() const;
     QRegion ShapeOf(TWindow Window, int Kind) const;
 
-    TSessionSpec Spec;
+    TSessionSetup Setup;
     QTemporaryDir Dir;
     QString ScreenDisplay;
     QString ProgramDisplay;

@@ -110,7 +110,7 @@ bool IsWayland(TDesktop Desktop) {
     return Desktop == TDesktop::MutterWayland || Desktop == TDesktop::KWinWayland;
 }
 
-TXSession::TXSession(TSessionSpec Wanted) : Spec(std::move(Wanted)) {
+TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
     XSetErrorHandler(IgnoreXErrors);
     if (!Dir.isValid()) {
         Error = QStringLiteral("no temporary directory for the session");
@@ -122,10 +122,10 @@ TXSession::TXSession(TSessionSpec Wanted) : Spec(std::move(Wanted)) {
         QDir(Dir.path()).mkdir(QString::fromLatin1(Sub));
     QFile::setPermissions(Dir.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const bool ServerUp = Spec.OtherSizes.isEmpty() ? StartXvfb() : StartXorg();
+    const bool ServerUp = Setup.OtherSizes.isEmpty() ? StartXvfb() : StartXorg();
     if (!ServerUp || !StartBus())
         return;
-    if (IsWayland(Spec.Desktop))
+    if (IsWayland(Setup.Desktop))
         StartWaylandDesktop();
     else
         StartX11Desktop();
@@ -170,7 +170,7 @@ QProcessEnvironment TXSession::BaseEnvironment() const {
     Env.insert(QStringLiteral("XDG_DATA_HOME"), Dir.filePath(QStringLiteral("data")));
     if (!BusAddress.isEmpty())
         Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), BusAddress);
-    const QString Current = CurrentDesktop(Spec.Desktop);
+    const QString Current = CurrentDesktop(Setup.Desktop);
     if (!Current.isEmpty())
         Env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), Current);
     return Env;
@@ -181,7 +181,7 @@ QProcessEnvironment TXSession::Environment() const {
     Env.insert(QStringLiteral("DISPLAY"), ProgramDisplay);
     if (!XAuthority.isEmpty())
         Env.insert(QStringLiteral("XAUTHORITY"), XAuthority);
-    if (IsWayland(Spec.Desktop)) {
+    if (IsWayland(Setup.Desktop)) {
         Env.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandDisplay);
         Env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     }
@@ -225,7 +225,7 @@ bool TXSession::StartXvfb() {
     // with -displayfd: here its standard output, which we read.
     QProcess &Server = NewProcess();
     Server.setStandardErrorFile(Dir.filePath(QStringLiteral("xvfb.log")));
-    const QSize Size = Spec.ScreenSize;
+    const QSize Size = Setup.ScreenSize;
     Server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                   QStringLiteral("0"),
@@ -241,8 +241,8 @@ bool TXSession::StartXorg() {
         Error = QStringLiteral("Xorg with the dummy driver runs here only as root");
         return false;
     }
-    QList<QSize> Sizes{Spec.ScreenSize};
-    Sizes += Spec.OtherSizes;
+    QList<QSize> Sizes{Setup.ScreenSize};
+    Sizes += Setup.OtherSizes;
     QSize Largest;
     QString ModeLines, ModeNames;
     for (const QSize Size : Sizes) {
@@ -338,9 +338,9 @@ bool TXSession::StartX11Desktop() {
     Manager.setProcessEnvironment(Environment());
     Manager.setProcessChannelMode(QProcess::MergedChannels);
     Manager.setStandardOutputFile(Dir.filePath(QStringLiteral("window-manager.log")));
-    const QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
+    const QString Name = QString::fromLatin1(DesktopName(Setup.Desktop));
     bool Composites = false;
-    switch (Spec.Desktop) {
+    switch (Setup.Desktop) {
     case TDesktop::Openbox:
         // openbox owns the screen some time before it handles map requests:
         // a window mapped in between is never shown. Its start-up command
@@ -376,7 +376,7 @@ bool TXSession::StartX11Desktop() {
             return Connection->Owned("WM_S0") &&
                    Connection->Read(Connection->Root(), "_NET_SUPPORTING_WM_CHECK", Check) &&
                    (!Composites || Connection->Owned("_NET_WM_CM_S0")) &&
-                   (Spec.Desktop != TDesktop::Openbox ||
+                   (Setup.Desktop != TDesktop::Openbox ||
                     Connection->Read(Connection->Root(), "VEXO_WM_READY", Marker)) &&
                    Manager.state() != QProcess::NotRunning;
         },
@@ -386,7 +386,7 @@ bool TXSession::StartX11Desktop() {
                 (Composites ? QStringLiteral(" as a compositing manager") : QString());
         return false;
     }
-    return Spec.Desktop == TDesktop::Openbox || ManagesNewWindows(*Connection, Name);
+    return Setup.Desktop == TDesktop::Openbox || ManagesNewWindows(*Connection, Name);
 }
 
 bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager) {
@@ -416,7 +416,7 @@ bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager)
 }
 
 bool TXSession::StartWaylandDesktop() {
-    const QSize Size = Spec.ScreenSize;
+    const QSize Size = Setup.ScreenSize;
     WaylandDisplay = QStringLiteral("vexo-wayland");
     // The compositor gives its clients the DISPLAY (and XAUTHORITY) of its
     // XWayland, which it starts before its first client: a small script
@@ -444,8 +444,8 @@ bool TXSession::StartWaylandDesktop() {
     Env.insert(QStringLiteral("DISPLAY"), ScreenDisplay);
     Compositor.setProcessChannelMode(QProcess::MergedChannels);
     Compositor.setStandardOutputFile(Dir.filePath(QStringLiteral("compositor.log")));
-    const QString Name = QString::fromLatin1(DesktopName(Spec.Desktop));
-    if (Spec.Desktop == TDesktop::MutterWayland) {
+    const QString Name = QString::fromLatin1(DesktopName(Setup.Desktop));
+    if (Setup.Desktop == TDesktop::MutterWayland) {
         // Its output, nested in a window of Xvfb, is as large as this.
         Env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
                    QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height()));

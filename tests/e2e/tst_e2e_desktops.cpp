@@ -38,7 +38,7 @@ private slots:
 
     void Panel1StaysInFrontAndLetsTapsThrough() {
         QFETCH(TDesktop, Desktop);
-        Run = std::make_unique<TOverlayRun>(TSessionSpec{QSize(1280, 800), Desktop});
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4)

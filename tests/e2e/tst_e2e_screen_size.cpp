@@ -49,7 +49,7 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("Xorg with the dummy driver runs here only as root");
         Run = std::make_unique<TOverlayRun>(
-            TSessionSpec{QSize(1280, 800), TDesktop::Openbox, {QSize(1024, 768)}});
+            TSessionSetup{QSize(1280, 800), TDesktop::Openbox, {QSize(1024, 768)}});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         QVERIFY(Run->Start());

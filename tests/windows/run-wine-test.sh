@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds vexo-des.exe from this tree with the cross-built Qt that
 # scripts/windows-build keeps in its cache, then runs the wine test on it.
-# Without that Qt (building it takes most of an hour, once) or without wine,
-# says why and exits 77, which ctest reports as skipped.
+# Without that Qt (built once: a quarter of an hour on 16 cores, far longer on
+# two) or without wine, says why and exits 77, which ctest reports as skipped.
 #   run-wine-test.sh TEST_PROGRAM WORK_DIR
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
