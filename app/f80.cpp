@@ -48,7 +48,8 @@ void TfmDe::ReadLayout() {
     Shape2->OnMouseDown = std::bind_front(&TfmDe::Shape2MouseDown, this);
 }
 
-// The screen is read once, here: the window does not follow later changes.
+// The screen is read here to put Panel1 against its right edge; when the screen
+// later changes size, the layer keeps the panels on it.
 void TfmDe::FormCreate(QObject *) {
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
     fmDe->SetTop(Screen.top());
@@ -85,24 +86,24 @@ void TfmDe::im1dClick(QObject *) {
     Panel2->SetVisible(false);
     RxDice1->SetLeft(LoneDiceLeft);
     RxDice2->SetVisible(false);
-    NameDiceForMode(*this);
     StopAllDice();
+    NameDiceForMode(*this);
 }
 
 void TfmDe::im2deClick(QObject *) {
     Panel2->SetVisible(false);
     RxDice1->SetLeft(PairedDiceLeft);
     RxDice2->SetVisible(true);
-    NameDiceForMode(*this);
     StopAllDice();
+    NameDiceForMode(*this);
 }
 
 void TfmDe::im2dsClick(QObject *) {
     RxDice1->SetLeft(LoneDiceLeft);
     RxDice2->SetVisible(false);
     Panel2->SetVisible(true);
-    NameDiceForMode(*this);
     StopAllDice();
+    NameDiceForMode(*this);
 }
 
 void TfmDe::StopAllDice() {
@@ -119,8 +120,8 @@ void TfmDe::imHelpClick(QObject *) {
     FormPropos->Show();
 }
 
-// A press of any button on a panel or its grip bar drags the panel until the
-// button is released.
+// A press of any button, or a finger, on a panel or its grip bar drags the
+// panel until that pointer is released; other pointers go on meanwhile.
 void TfmDe::Shape2MouseDown(QObject *, TMouseButton, TShiftState, int, int) {
     MovePanel(Panel2);
 }

@@ -28,10 +28,14 @@ char *QtArgv[] = {nullptr, nullptr};
 void StartupMessageHandler(QtMsgType Type, const QMessageLogContext &, const QString &) {
     if (Type != QtFatalMsg)
         return;
+#ifdef Q_OS_LINUX
     const QByteArray Display = qgetenv("DISPLAY");
     std::fprintf(stderr, "vexo-des: cannot open the display%s%s%s: nothing can be shown.\n",
                  Display.isEmpty() ? "" : " \"", Display.constData(),
                  Display.isEmpty() ? " (DISPLAY is not set)" : "\"");
+#else
+    std::fprintf(stderr, "vexo-des: the window system cannot be started: nothing can be shown.\n");
+#endif
     std::fflush(stderr);
     std::_Exit(1);
 }

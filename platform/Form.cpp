@@ -152,13 +152,11 @@ void TForm::ShowPanelWindows() {
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;
+        // Its native window is made when it is first shown (OwnByTaskbarPanel).
         if (TaskbarPanel && Panel->windowType() != Qt::Tool) {
             const QRect Bounds = Panel->geometry();
             Panel->setWindowFlags(Qt::Tool | PanelWindowHints);
             Panel->setGeometry(Bounds);
-            Panel->winId();
-            Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
-            KeepOffTaskbar(Panel);
         }
         Panel->setVisible(Shown.contains(Panel));
     }
@@ -274,13 +272,27 @@ void TForm::paintEvent(QPaintEvent *Event) {
 }
 
 // A close request to a panel's window (from the taskbar entry, say) is one
-// to the form.
+// to the form; a panel that belongs to the taskbar's is told so as it shows.
 bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
-    if (Event->type() == QEvent::Close && Watched->parent() == this && Watched->isWidgetType() &&
-        static_cast<QWidget *>(Watched)->isWindow()) {
-        Event->ignore();
-        Close();
-        return true;
+    auto *Panel = Watched->parent() == this ? qobject_cast<TControl *>(Watched) : nullptr;
+    if (Panel && Panel->isWindow()) {
+        if (Event->type() == QEvent::Close) {
+            Event->ignore();
+            Close();
+            return true;
+        }
+        if (Event->type() == QEvent::Show)
+            OwnByTaskbarPanel(Panel);
     }
     return TControl::eventFilter(Watched, Event);
+}
+
+// Called as a panel other than the taskbar's is shown: its native window is
+// made, not yet mapped.
+void TForm::OwnByTaskbarPanel(TControl *Panel) {
+    if (!TaskbarPanel || Panel == TaskbarPanel || !Panel->windowHandle() ||
+        Panel->windowHandle()->transientParent() == TaskbarPanel->windowHandle())
+        return;
+    Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
+    KeepOffTaskbar(Panel);
 }

@@ -99,6 +99,7 @@ private:
     void MakePanelWindows();
     void ShowPanelWindows();
     void KeepPanelsOnScreen();
+    void OwnByTaskbarPanel(TControl *Panel);
 
     TForm *MainForm = nullptr;
     QString TaskbarTitle;

@@ -46,9 +46,7 @@ void StretchDraw(QPainter &Canvas, const QRect &Target, const QImage &Picture) {
     const QRect OnDevice = World.mapRect(QRectF(Target)).toRect();
     if (World.type() <= QTransform::TxScale && OnDevice.size() == Picture.size()) {
         Canvas.resetTransform();
-        QImage Pixels = Picture;
-        Pixels.setDevicePixelRatio(1);
-        Canvas.drawImage(OnDevice.topLeft(), Pixels);
+        Canvas.drawImage(QRectF(OnDevice), Picture, QRectF(Picture.rect()));
     } else {
         Canvas.drawImage(Target, Picture);
     }

@@ -8,11 +8,12 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${VEXO_MAKER_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Big dice for the classroom interactive whiteboard")
 # Broken into lines of the width that package managers show.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Vexo - Dés opens one full-screen, always-on-top window that is invisible"
-    "and lets every click or pen tap through, except on two small white panels"
-    "of dice that the teacher drags anywhere. Tap a die to roll it, tap it"
-    "again to stop it. Plays with one die, two dice rolled together, or two"
-    "dice in separate panels, one for each side of the board.")
+    "Vexo - Dés shows two small white panels of dice above every other window,"
+    "each its own window, that the teacher drags anywhere with the mouse, the"
+    "pen or a finger; the rest of the screen stays usable. Tap a die to roll"
+    "it, tap it again to stop it. Plays with one die, two dice rolled together,"
+    "or two dice in separate panels, one for each side of the board. Each panel"
+    "zooms for the back row.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

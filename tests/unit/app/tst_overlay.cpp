@@ -72,7 +72,10 @@ private slots:
         QCOMPARE(fmDe->TaskbarWindow(), fmDe->Panel1->windowHandle());
         QCOMPARE(fmDe->Panel1->windowFlags() & Qt::WindowType_Mask, Qt::Window);
         QCOMPARE(fmDe->Panel2->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        // Its native window is made as it is first shown.
+        fmDe->im2dsClick(fmDe->im2ds);
         QCOMPARE(fmDe->Panel2->windowHandle()->transientParent(), fmDe->Panel1->windowHandle());
+        fmDe->im1dClick(fmDe->im1d);
         QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(Screen.width() - 165, 3, 165, 95));
     }
 
