@@ -1,7 +1,7 @@
 // bench-floor: the least Qt Widgets needs for the overlay's windows, to compare
 // vexo-des against. One small frameless, stay-on-top top-level per panel, white,
-// drawing nothing of its own, shown without activating and never given the
-// keyboard; nothing covers the rest of the screen. Sizes and places come from
+// drawing nothing of its own and never given the keyboard (its input hint
+// refuses it); nothing covers the rest of the screen. Sizes and places come from
 // the program's stored layout, read when the floor is built.
 //
 //   bench-floor          Panel1's window alone, against the screen's right
@@ -46,7 +46,6 @@ class TPanelWindow : public QWidget {
 public:
     TPanelWindow(Qt::WindowType Type, QPoint At, QSize Size)
         : QWidget(nullptr, Type | PanelWindowHints) {
-        setAttribute(Qt::WA_ShowWithoutActivating);
         setGeometry(QRect(At, Size));
         QPalette White = palette();
         White.setColor(QPalette::Window, Qt::white);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Sourced by the benchmark scripts: where vexo-des's controls are, read from
 # its stored layout by vexo-layout (tests/layout), the same source as the
 # program's. Panel1 starts at the top right of the screen, Panel2 at its stored

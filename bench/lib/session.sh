@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmark scripts: a private X server with a window manager
 # and a session bus, as on a desktop, and the /proc figures the benchmarks read.
 #
