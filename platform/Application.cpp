@@ -119,10 +119,6 @@ void TApplication::Terminate() {
     PostQuitMessage();
 }
 
-bool TApplication::ShowHint() const {
-    return HintsEnabled();
-}
-
 void TApplication::SetShowHint(bool Value) {
     SetHintsEnabled(Value);
 }

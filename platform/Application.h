@@ -40,7 +40,7 @@ public:
     void Terminate();
     bool Terminated() const { return TerminateFlag; }
 
-    bool ShowHint() const;
+    // The application-wide switch of hints, off at shutdown.
     void SetShowHint(bool Value);
 
     // The modal error box: the title as caption, the message with a full stop.
