@@ -16,10 +16,7 @@
 namespace {
 // A panel's window: no frame, above ordinary windows, and never given the
 // keyboard, so that a tap on it leaves the keyboard with the program the
-// teacher presents with. Refusing input in its hints is what keeps the
-// keyboard away under every window manager; it is shown as any window is,
-// since one shown "without activating" (a user time of 0) is announced by
-// KWin and mutter as asking for attention.
+// teacher presents with (see also ShowWithoutTakingFocus).
 constexpr Qt::WindowFlags PanelWindowHints =
     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 } // namespace
@@ -112,11 +109,7 @@ void TForm::MakePanelWindows() {
         // The panels float over another program's window, which keeps the
         // keyboard: their pictures' hints show all the same.
         Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
-        // Windows activates a window it shows unless told not to, and the
-        // refusal of focus only covers clicks: shown, the panel would take the
-        // keyboard from the program in front.
-        if (QGuiApplication::platformName() == QLatin1String("windows"))
-            Panel->setAttribute(Qt::WA_ShowWithoutActivating);
+        ShowWithoutTakingFocus(Panel);
         Panel->setGeometry(Bounds);
         Panel->setWindowTitle(TaskbarTitle);
         if (Hidden)

@@ -6,3 +6,11 @@ class QWidget;
 // shown. On Windows a tool window has no taskbar button already; X11 taskbars
 // read the window's state instead.
 void KeepOffTaskbar(QWidget *Window);
+
+// A window that refuses the keyboard (Qt::WindowDoesNotAcceptFocus) shown
+// without taking it either. On X11 the refusal in its hints is enough, and it
+// is shown as any window is: one shown "without activating" (a user time of
+// 0) is announced by KWin and mutter as asking for attention. Windows
+// activates a window it shows unless told not to, the refusal covering only
+// clicks.
+void ShowWithoutTakingFocus(QWidget *Window);

@@ -19,3 +19,5 @@ void KeepOffTaskbar(QWidget *Window) {
                     32, PropModeAppend, reinterpret_cast<const unsigned char *>(States), 2);
     XFlush(X);
 }
+
+void ShowWithoutTakingFocus(QWidget *) {}

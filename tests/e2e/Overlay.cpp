@@ -3,6 +3,7 @@
 #include "OverlayLayout.h"
 #include "Poll.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
 
 namespace {
@@ -125,4 +126,37 @@ std::optional<TXSession::TWindow> TOverlayRun::Panel2() const {
             Session.Geometry(Window).size() == Layout::Panel2Size)
             return Window;
     return std::nullopt;
+}
+
+bool WatchRolling(const std::function<QImage()> &Screen, QPoint TopLeft, QString &Why) {
+    QElapsedTimer Watch;
+    Watch.start();
+    int Changes = 0;
+    int Face = 1;
+    bool NoFace = false;
+    const bool Rolled = WaitFor([&] {
+        const int Now = FaceShown(Screen(), TopLeft);
+        NoFace = Now == 0;
+        if (NoFace)
+            return true;
+        if (Now != Face) {
+            ++Changes;
+            Face = Now;
+        }
+        return Changes >= 5 && Watch.elapsed() >= 1000;
+    });
+    if (NoFace)
+        Why = QStringLiteral("the rolling die shows something that is not a face");
+    else if (!Rolled)
+        Why = QStringLiteral("the face changed %1 times").arg(Changes);
+    return Rolled && !NoFace;
+}
+
+QStringList WindowBeneathArguments(QSize Screen) {
+    return {QStringLiteral("0"),
+            QStringLiteral("0"),
+            QString::number(Screen.width()),
+            QString::number(Screen.height() - 40),
+            QStringLiteral("#00a000"),
+            QStringLiteral("#a0a000")};
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,20 @@ bool Shows(const QImage &Screen, QPoint At, const QImage &Expected);
 bool Panel1ShownAt(const QImage &Screen, QPoint TopLeft);
 // Whether Panel2's grip bar and its die are drawn with the panel at TopLeft.
 bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft);
+
+// Watches the die at TopLeft for a second or more, as a user would before
+// tapping again (a quicker tap would make a double tap): true when its face
+// changed at least five times and every picture on the way was one of the six
+// faces; otherwise false, with what was seen in Why.
+bool WatchRolling(const std::function<QImage()> &Screen, QPoint TopLeft, QString &Why);
+
+// The arguments of the click recorder (an ordinary window that reports its
+// presses) as the window beneath the overlay: the screen's width, 40 pixels
+// short of its height, so that no desktop takes it for a full-screen window;
+// green until clicked, then yellow.
+QStringList WindowBeneathArguments(QSize Screen);
+constexpr QRgb RecorderGreen = 0xFF00A000;
+constexpr QRgb RecorderYellow = 0xFFA0A000;
 
 // The program under test on a desktop of its own, started and showing
 // Panel1 in its own window.

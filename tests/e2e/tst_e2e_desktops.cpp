@@ -12,11 +12,6 @@
 
 Q_DECLARE_METATYPE(TDesktop)
 
-namespace {
-constexpr QRgb RecorderGreen = 0xFF00A000;
-constexpr QRgb RecorderYellow = 0xFFA0A000;
-} // namespace
-
 class TestDesktops : public QObject {
     Q_OBJECT
 
@@ -58,10 +53,7 @@ private slots:
         // A window opened and activated after the program: large, but not the
         // screen's size, which some desktops would lift above every other.
         const QSize Size = X.ScreenSize();
-        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER),
-                         {QStringLiteral("0"), QStringLiteral("0"), QString::number(Size.width()),
-                          QString::number(Size.height() - 40), QStringLiteral("#00a000"),
-                          QStringLiteral("#a0a000")});
+        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(Size));
         QVERIFY(Beneath.Start());
         const auto BeneathWindow =
             Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);

@@ -12,9 +12,6 @@
 #include <memory>
 
 namespace {
-constexpr QRgb RecorderGreen = 0xFF00A000;
-constexpr QRgb RecorderYellow = 0xFFA0A000;
-
 QString ClickLine(QPoint At) {
     return QStringLiteral("click %1 %2").arg(At.x()).arg(At.y());
 }
@@ -64,10 +61,7 @@ private slots:
         const QSize Size = X.ScreenSize();
         // Large but not the whole screen: openbox lifts a focused undecorated
         // window that fills the screen above every other, as a full-screen one.
-        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER),
-                         {QStringLiteral("0"), QStringLiteral("0"), QString::number(Size.width()),
-                          QString::number(Size.height() - 40), QStringLiteral("#00a000"),
-                          QStringLiteral("#a0a000")});
+        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(Size));
         const QPoint Outside(Size.width() / 2, Size.height() / 2);
         std::optional<TXSession::TWindow> BeneathWindow;
         const auto MapBeneath = [&] {
@@ -266,24 +260,8 @@ private slots:
         // Rolling, watched for a second as a user would before tapping again
         // (a quicker second tap would make a double tap): the face keeps
         // changing, and every picture on the way is one of the six faces.
-        QElapsedTimer Watch;
-        Watch.start();
-        int Changes = 0;
-        int Face = 1;
-        bool NoFace = false;
-        QVERIFY2(WaitFor([&] {
-                     const int Now = FaceShown(Run->Screen(), Die);
-                     NoFace = Now == 0;
-                     if (NoFace)
-                         return true;
-                     if (Now != Face) {
-                         ++Changes;
-                         Face = Now;
-                     }
-                     return Changes >= 5 && Watch.elapsed() >= 1000;
-                 }),
-                 qPrintable(QStringLiteral("the face changed %1 times").arg(Changes)));
-        QVERIFY2(!NoFace, "the rolling die shows something that is not a face");
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
 
         QVERIFY(Run->Session.Click(DieCentre));
         QVERIFY2(WaitFor([&] { return StaysStill(*Run, Die, 300); }), "the die does not stop");

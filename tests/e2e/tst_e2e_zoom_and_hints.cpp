@@ -56,10 +56,7 @@ private slots:
         QVERIFY(Run.Start());
         const QPoint P1 = Run.Panel1Start();
         const QSize Size = X.ScreenSize();
-        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER),
-                         {QStringLiteral("0"), QStringLiteral("0"), QString::number(Size.width()),
-                          QString::number(Size.height() - 40), QStringLiteral("#00a000"),
-                          QStringLiteral("#a0a000")});
+        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(Size));
         QVERIFY(Beneath.Start());
         const auto Recorder =
             Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);

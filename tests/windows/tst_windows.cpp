@@ -258,24 +258,8 @@ private slots:
         QVERIFY(Session->Click(DieCentre));
         // Watched for a second before the second tap, which would otherwise
         // make a double tap.
-        QElapsedTimer Watch;
-        Watch.start();
-        int Changes = 0;
-        int Face = 1;
-        bool NoFace = false;
-        QVERIFY2(WaitFor([&] {
-                     const int Now = FaceShown(Screen(), Die);
-                     NoFace = Now == 0;
-                     if (NoFace)
-                         return true;
-                     if (Now != Face) {
-                         ++Changes;
-                         Face = Now;
-                     }
-                     return Changes >= 5 && Watch.elapsed() >= 1000;
-                 }),
-                 qPrintable(QStringLiteral("the face changed %1 times").arg(Changes)));
-        QVERIFY2(!NoFace, "the rolling die shows something that is not a face");
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Screen(); }, Die, Why), qPrintable(Why));
 
         QVERIFY(Session->Click(DieCentre));
         QVERIFY2(WaitFor([&] { return StaysStill(Die, 300); }), "the die does not stop");

@@ -3,6 +3,7 @@
 // dice named for the mode shown; presses doing what taps do; and a roll told
 // as it starts and, once, with the face it stops on.
 #include "ProgramFixture.h"
+#include "UrlCounter.h"
 
 #include "ManualTimeSource.h"
 #include "platform/AccessibleEvents.h"
@@ -64,16 +65,6 @@ void PressObject(const QString &Name, QAccessible::Role Role = QAccessible::Butt
     QVERIFY(Object->actionInterface()->actionNames().contains(Press));
     Object->actionInterface()->doAction(Press);
 }
-
-class TUrlCounter : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &Address) { Opened << Address; }
-};
 
 // What one die told assistive technology.
 struct TToldLog {

@@ -2,22 +2,13 @@
 // placement on first showing, closing that only hides, and the link.
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
+#include "UrlCounter.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QFontMetrics>
 
 namespace {
-// Stands in for the user's browser: counts the addresses it is asked to open.
-class TUrlCounter : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &Address) { Opened << Address; }
-};
 
 TLabel *LabelNamed(const QString &Name) {
     return FormPropos->findChild<TLabel *>(Name);

@@ -1,6 +1,7 @@
 // A whiteboard's input on the real overlay: the mouse, a pen and several
 // fingers at once, entered as a platform plugin delivers them (the X11 one
 // makes no mouse events of its own from a pen) with times the test chooses.
+#include "InjectedTouch.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
@@ -17,12 +18,6 @@ namespace {
 using TSync = QWindowSystemInterface::SynchronousDelivery;
 
 enum class TKind { Mouse, Pen, Touch, TouchIdZero };
-
-QPointingDevice *TouchScreen() {
-    static QPointingDevice *Device =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return Device;
-}
 
 QPointingDevice *Pen() {
     static QPointingDevice *Device = [] {
@@ -53,18 +48,6 @@ TPlace Moved(TPlace Place, QPoint By) {
     return TPlace{Place.Window, Place.Local + By, Place.Screen + By};
 }
 
-QWindowSystemInterface::TouchPoint Finger(int Id, QEventPoint::State State, const TPlace &Place) {
-    QWindowSystemInterface::TouchPoint Point;
-    Point.id = Id;
-    Point.state = State;
-    Point.area = QRectF(Place.Screen - QPointF(4, 4), QSizeF(8, 8));
-    const QSizeF Screen = QGuiApplication::primaryScreen()->geometry().size();
-    Point.normalPosition =
-        QPointF(Place.Screen.x() / Screen.width(), Place.Screen.y() / Screen.height());
-    Point.pressure = State == QEventPoint::State::Released ? 0 : 1;
-    return Point;
-}
-
 // Tablet events have no synchronous form: delivered at once all the same.
 void PenEvent(QWindow *Window, std::uint64_t Time, const QPointingDevice *Device, QPointF Local,
               QPointF Screen, Qt::MouseButtons Buttons, qreal Pressure, int XTilt, int YTilt,
@@ -91,7 +74,7 @@ void Touch(const TPlace &Place, int Id, QEventPoint::State State, std::uint64_t 
         Other->state = QEventPoint::State::Stationary;
         Points << *Other;
     }
-    const QWindowSystemInterface::TouchPoint Point = Finger(Id, State, Place);
+    const QWindowSystemInterface::TouchPoint Point = Finger(Id, State, Place.Screen);
     Points << Point;
     if (State == QEventPoint::State::Released)
         Down.remove(Id);

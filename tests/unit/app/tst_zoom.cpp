@@ -1,5 +1,6 @@
 // Each panel zooms in whole steps for the back row: Ctrl and the wheel, or a
 // pinch, entered as a platform plugin delivers them, on the real overlay.
+#include "InjectedTouch.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
@@ -22,21 +23,6 @@ void CtrlWheel(QWidget *Control, QPoint At, int Notches) {
         Window->windowHandle(), FreshMouseTime(), QPointF(Control->mapTo(Window, At)),
         QPointF(Control->mapToGlobal(At)), QPoint(), QPoint(0, 120 * Notches), Qt::ControlModifier);
     QWindowSystemInterface::flushWindowSystemEvents();
-}
-
-QPointingDevice *TouchScreen() {
-    static QPointingDevice *Device =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return Device;
-}
-
-QWindowSystemInterface::TouchPoint Finger(int Id, QEventPoint::State State, QPointF Screen) {
-    QWindowSystemInterface::TouchPoint Point;
-    Point.id = Id;
-    Point.state = State;
-    Point.area = QRectF(Screen - QPointF(4, 4), QSizeF(8, 8));
-    Point.pressure = State == QEventPoint::State::Released ? 0 : 1;
-    return Point;
 }
 
 // Two fingers on a panel, from the two points given (on the screen), moved
