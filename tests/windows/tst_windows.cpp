@@ -718,19 +718,39 @@ private slots:
         QCOMPARE(Shortcuts().size(), 1);
     }
 
+    // With 1.1.0.0 installed (it replaces 1.0.0.1), the 1.0.0.0 package is
+    // refused: Windows Installer compares the first three fields of versions.
+    void EarlierVersionIsRefusedWhileALaterOneIsInstalled() {
+        const QString Later =
+            BuildPackage(QStringLiteral("1.1.0.0"), QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
+        QVERIFY(!Later.isEmpty());
+        QCOMPARE(Msiexec(QStringLiteral("/i"), Later), 0);
+        const int Code = Msiexec(QStringLiteral("/i"), Package);
+        qInfo("1.0.0.0 over 1.1.0.0: msiexec exits with %d", Code);
+        QVERIFY(Code != 0);
+        const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
+        QCOMPARE(Entries.size(), 1);
+        QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
+                 QStringLiteral("1.1.0.0"));
+        QVERIFY(QFileInfo::exists(InstalledProgram()));
+    }
+
     // msiexec /x /qn: no file, folder, shortcut or registry key of the
-    // package is left, of either version.
+    // package is left, of any version.
     void SilentRemovalLeavesNothingBehind() {
-        const QString Later = QDir::current().filePath(QStringLiteral("vexo-des-1.0.0.1-x64.msi"));
-        QCOMPARE(Msiexec(QStringLiteral("/x"), Later), 0);
+        const QString Latest = QDir::current().filePath(QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
+        QCOMPARE(Msiexec(QStringLiteral("/x"), Latest), 0);
         QVERIFY2(!QFileInfo::exists(ProgramFolder()), qPrintable(ProgramFolder()));
         QCOMPARE(Shortcuts(), QStringList());
         QCOMPARE(ProgramEntries().size(), 0);
         // Windows Installer's own records: the products, their features and
         // components, the upgrade code, the cached package and icon.
-        const QStringList Codes{*MsiTables::Property(Package, QStringLiteral("ProductCode")),
-                                *MsiTables::Property(Later, QStringLiteral("ProductCode")),
-                                UpgradeCode};
+        QStringList Codes{UpgradeCode};
+        for (const QString &Built :
+             {Package, QDir::current().filePath(QStringLiteral("vexo-des-1.0.0.1-x64.msi")),
+              Latest})
+            Codes.append(
+                MsiTables::Property(Built, QStringLiteral("ProductCode")).value_or(UpgradeCode));
         QStringList Traces;
         for (const QString &Root : {QStringLiteral("HKEY_LOCAL_MACHINE\\Software"),
                                     QStringLiteral("HKEY_CURRENT_USER\\Software")}) {
