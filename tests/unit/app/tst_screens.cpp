@@ -122,6 +122,22 @@ private slots:
         QCOMPARE(Panel->size(), QSize(165, 95));
     }
 
+    // The about window opens in the middle of the screen of the panel whose
+    // picture was tapped, here the laptop's, not the primary one.
+    void AboutWindowOpensOnThePanelsScreen() {
+        TPanel *Panel = fmDe->Panel1;
+        DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(430, 325));
+        const QPoint Help = fmDe->imHelp->mapToGlobal(fmDe->imHelp->rect().center());
+        const std::uint64_t Start = FreshMouseTime();
+        Mouse(Panel, QEvent::MouseButtonPress, Help, Start);
+        Mouse(Panel, QEvent::MouseButtonRelease, Help, Start + 40);
+        QVERIFY(FormPropos->isVisible());
+        const QPoint Middle = FormPropos->frameGeometry().center();
+        QVERIFY2((Middle - Laptop.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(Middle.x()).arg(Middle.y())));
+        FormPropos->Hide();
+    }
+
 private:
     std::unique_ptr<TManualTimeSource> Time;
 };
