@@ -17,20 +17,20 @@ constexpr QRgb LightGrey = 0xFFC0C0C0;
 constexpr QRgb Magenta = 0xFFFF00FF;
 constexpr QRgb White = 0xFFFFFFFF;
 
-// The outline is two pixels thick at 64 pixels, so 2 * Scale at any scale.
+// The outline is two pixels thick at 64 pixels, so two units at any size.
 // Pixels are taken at their centres: the silhouette reaches a little past the
 // ideal hexagon so that the slanted staircase edges stay solid, and the outer
 // outline stops that much short of its width so the vertical edges come out
-// exactly 2 * Scale columns wide.
+// exactly two units wide at whole scales.
 constexpr double SilhouetteSlack = 0.4;
 constexpr double OuterOutlineShortfall = 0.3;
 
-double OuterOutline(int Scale) {
-    return 2.0 * Scale - OuterOutlineShortfall;
+double OuterOutline(double Unit) {
+    return 2.0 * Unit - OuterOutlineShortfall;
 }
 
-double InnerHalfOutline(int Scale) {
-    return 1.0 * Scale;
+double InnerHalfOutline(double Unit) {
+    return 1.0 * Unit;
 }
 
 // Pip radius in face units: the top rhombus is wider than a side face, so
@@ -46,7 +46,7 @@ double PipInset(TCubeFace Face) {
 // The pips of the three faces, and how far each face's coordinates move for
 // one pixel along a row.
 struct TPips {
-    std::array<std::vector<QPointF>, 3> Centres;
+    std::array<std::vector<QPointF>, 3> Centres; // in the picture
     std::array<double, 3> Steps;
 };
 
@@ -63,14 +63,19 @@ struct TSample {
 
 constexpr double RoundingMargin = 1e-6;
 
-TSample PipSample(const TFacePoint &At, double Step, double Reach, const TPips &Pips) {
-    const double Radius = PipRadius(At.Face);
+// Each pip is measured from its own centre, so that pips whose centres lie
+// alike in their pixels cover alike pixels, to the last bit.
+TSample PipSample(QPointF Point, TCubeFace Face, const TFaceFrame &Frame, double Reach,
+                  const TPips &Pips) {
+    const double Radius = PipRadius(Face);
+    const double Step = Pips.Steps[std::size_t(Face)];
     bool OnPip = false;
     double Covered = 0;
     double Clear = Reach;
-    for (QPointF Pip : Pips.Centres[std::size_t(At.Face)]) {
-        const double Across = At.U - Pip.x();
-        const double Down = At.V - Pip.y();
+    for (QPointF Pip : Pips.Centres[std::size_t(Face)]) {
+        const QPointF FromCentre = Frame.AlongFace(Point - Pip);
+        const double Across = FromCentre.x();
+        const double Down = FromCentre.y();
         const double Distance = std::sqrt(Across * Across + Down * Down);
         if (Across * Across + Down * Down <= Radius * Radius) {
             OnPip = true;
@@ -80,35 +85,35 @@ TSample PipSample(const TFacePoint &At, double Step, double Reach, const TPips &
     }
     if (OnPip)
         return {Black, std::min(Reach, Covered)};
-    return {At.Face == TCubeFace::Left ? LightGrey : White, Clear};
+    return {Face == TCubeFace::Left ? LightGrey : White, Clear};
 }
 
-TSample Sample(const TCube &Cube, QPointF Centre, int Scale, const TPips &Pips) {
+TSample Sample(const TCube &Cube, QPointF Centre, double Unit, const TPips &Pips) {
     const double Silhouette = Cube.SilhouetteDistance(Centre);
     if (Silhouette <= -SilhouetteSlack)
         return {Magenta, -SilhouetteSlack - Silhouette};
     const double InPicture = Silhouette + SilhouetteSlack;
-    const double OnOuterOutline = OuterOutline(Scale) - Silhouette;
-    const double OnInnerOutline = InnerHalfOutline(Scale) - Cube.InnerEdgeDistance(Centre);
+    const double OnOuterOutline = OuterOutline(Unit) - Silhouette;
+    const double OnInnerOutline = InnerHalfOutline(Unit) - Cube.InnerEdgeDistance(Centre);
     if (OnOuterOutline > 0 || OnInnerOutline > 0)
         return {Black, std::min(InPicture, std::max(OnOuterOutline, OnInnerOutline))};
     // Every pixel off the outline lies on one of the three faces.
     const std::optional<TFacePoint> At = Cube.Locate(Centre);
     if (!At)
         return {Black, 0};
-    return PipSample(*At, Pips.Steps[std::size_t(At->Face)],
+    return PipSample(Centre, At->Face, Cube.Frame(At->Face),
                      std::min(-OnOuterOutline, -OnInnerOutline), Pips);
 }
 
 // Nothing above the top corner or below the bottom one; the outermost columns
 // run only between the side corners, which keeps those corners sharp.
-void DrawRow(QRgb *Line, int Y, int Size, int Scale, const TCube &Cube, const TPips &Pips) {
+void DrawRow(QRgb *Line, int Y, int Size, double Unit, const TCube &Cube, const TPips &Pips) {
     const double CentreY = Y + 0.5;
     if (CentreY < Cube.Top().y() || CentreY > Cube.Bottom().y())
         return;
     const bool OuterColumns = CentreY >= Cube.Left().y() && CentreY <= Cube.LowerLeft().y();
     for (int X = 0; X < Size;) {
-        const TSample At = Sample(Cube, {X + 0.5, CentreY}, Scale, Pips);
+        const TSample At = Sample(Cube, {X + 0.5, CentreY}, Unit, Pips);
         if (X == 0 || X == Size - 1) {
             if (OuterColumns)
                 Line[X] = At.Colour;
@@ -122,18 +127,38 @@ void DrawRow(QRgb *Line, int Y, int Size, int Scale, const TCube &Cube, const TP
     }
 }
 
+// Where the pips of Face lie in the picture. Between whole scales
+// they would fall at different places within their pixels and come out of
+// different sizes, so they are moved onto pixel centres and all the pips of
+// a face cover alike pixels. Whole scales keep the places the
+// committed 64-pixel files were drawn with.
+std::vector<QPointF> PipCentres(const TCube &Cube, TCubeFace Face, int Count, bool WholeScale) {
+    const TFaceFrame &Frame = Cube.Frame(Face);
+    const std::vector<QPointF> Layout = PipLayout(Count, PipInset(Face));
+    if (!WholeScale)
+        return Frame.OnPixelCentres(Layout);
+    std::vector<QPointF> Centres;
+    for (QPointF At : Layout)
+        Centres.push_back(Frame.FromFace(At));
+    return Centres;
+}
+
 } // namespace
 
-QImage DrawFace(int Value, int Scale) {
+QImage DrawFace(int Value, double Scale) {
     const std::array<int, 3> Counts = VisibleFaces(Value);
-    if (Scale < 1)
+    if (!(Scale >= 1))
         throw std::invalid_argument("a picture is drawn at scale 1 or more");
-    const int Size = FaceSize * Scale;
-    const TCube Cube(0, Scale, Size, Size - 2 * Scale);
+    // The picture's size decides the drawing: a unit is the 64th part of it,
+    // exactly Scale at whole scales.
+    const int Size = qRound(FaceSize * Scale);
+    const double Unit = double(Size) / FaceSize;
+    const bool WholeScale = Unit == std::floor(Unit);
+    const TCube Cube(0, Unit, Size, Size - 2 * Unit);
     TPips Pips;
     for (TCubeFace Face : {TCubeFace::Top, TCubeFace::Left, TCubeFace::Right}) {
         const auto Index = std::size_t(Face);
-        Pips.Centres[Index] = PipLayout(Counts[Index], PipInset(Face));
+        Pips.Centres[Index] = PipCentres(Cube, Face, Counts[Index], WholeScale);
         const QPointF Step = Cube.Frame(Face).StepAlongRow();
         Pips.Steps[Index] = std::hypot(Step.x(), Step.y());
     }
@@ -142,6 +167,6 @@ QImage DrawFace(int Value, int Scale) {
         throw std::bad_alloc();
     Picture.fill(Magenta);
     for (int Y = 0; Y < Size; ++Y)
-        DrawRow(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), Y, Size, Scale, Cube, Pips);
+        DrawRow(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), Y, Size, Unit, Cube, Pips);
     return Picture;
 }
