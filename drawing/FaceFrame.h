@@ -14,15 +14,13 @@ public:
 
     // Face coordinates of a picture point (outside 0..1 when off the face).
     QPointF ToFace(QPointF Point) const;
-    // How far the face coordinates move for an Offset in the picture.
-    QPointF AlongFace(QPointF Offset) const;
     // The picture point at face coordinates At.
     QPointF FromFace(QPointF At) const { return Origin + At.x() * AxisU + At.y() * AxisV; }
-    // The picture points of the face points At, moved onto the centres of
-    // pixels so that shapes measured from them cover alike pixels: the
-    // face's middle to the nearest pixel centre, the others at whole pixels
-    // from it, rounded so that a layout symmetric about the middle stays so.
-    std::vector<QPointF> OnPixelCentres(const std::vector<QPointF> &At) const;
+    // The face points At moved onto the centres of picture pixels, so that
+    // shapes placed there cover alike pixels: the face's middle to the
+    // nearest pixel centre, the others at whole pixels from it, rounded so
+    // that a layout symmetric about the middle stays symmetric.
+    std::vector<QPointF> OnPixelCentres(std::vector<QPointF> At) const;
     // How far the face coordinates move for one pixel to the right.
     QPointF StepAlongRow() const;
 

@@ -39,14 +39,20 @@ double PipRadius(TCubeFace Face) {
     return Face == TCubeFace::Top ? 0.086 : 0.1;
 }
 
+// Pips moved onto pixel centres can have pixel centres right on their rims
+// (at 1.25, say); a hair's breadth more radius counts those alike for every
+// pip, whatever the last bits of rounding.
+constexpr double RimTieMargin = 1e-9;
+
 double PipInset(TCubeFace Face) {
     return Face == TCubeFace::Top ? 0.25 : 0.23;
 }
 
-// The pips of the three faces, and how far each face's coordinates move for
-// one pixel along a row.
+// The pips of the three faces, in face coordinates: their centres and radii,
+// and how far each face's coordinates move for one pixel along a row.
 struct TPips {
-    std::array<std::vector<QPointF>, 3> Centres; // in the picture
+    std::array<std::vector<QPointF>, 3> Centres;
+    std::array<double, 3> Radii;
     std::array<double, 3> Steps;
 };
 
@@ -63,19 +69,16 @@ struct TSample {
 
 constexpr double RoundingMargin = 1e-6;
 
-// Each pip is measured from its own centre, so that pips whose centres lie
-// alike in their pixels cover alike pixels, to the last bit.
-TSample PipSample(QPointF Point, TCubeFace Face, const TFaceFrame &Frame, double Reach,
-                  const TPips &Pips) {
-    const double Radius = PipRadius(Face);
-    const double Step = Pips.Steps[std::size_t(Face)];
+TSample PipSample(const TFacePoint &At, double Reach, const TPips &Pips) {
+    const auto Face = std::size_t(At.Face);
+    const double Radius = Pips.Radii[Face];
+    const double Step = Pips.Steps[Face];
     bool OnPip = false;
     double Covered = 0;
     double Clear = Reach;
-    for (QPointF Pip : Pips.Centres[std::size_t(Face)]) {
-        const QPointF FromCentre = Frame.AlongFace(Point - Pip);
-        const double Across = FromCentre.x();
-        const double Down = FromCentre.y();
+    for (QPointF Pip : Pips.Centres[Face]) {
+        const double Across = At.U - Pip.x();
+        const double Down = At.V - Pip.y();
         const double Distance = std::sqrt(Across * Across + Down * Down);
         if (Across * Across + Down * Down <= Radius * Radius) {
             OnPip = true;
@@ -85,7 +88,7 @@ TSample PipSample(QPointF Point, TCubeFace Face, const TFaceFrame &Frame, double
     }
     if (OnPip)
         return {Black, std::min(Reach, Covered)};
-    return {Face == TCubeFace::Left ? LightGrey : White, Clear};
+    return {At.Face == TCubeFace::Left ? LightGrey : White, Clear};
 }
 
 TSample Sample(const TCube &Cube, QPointF Centre, double Unit, const TPips &Pips) {
@@ -101,8 +104,7 @@ TSample Sample(const TCube &Cube, QPointF Centre, double Unit, const TPips &Pips
     const std::optional<TFacePoint> At = Cube.Locate(Centre);
     if (!At)
         return {Black, 0};
-    return PipSample(Centre, At->Face, Cube.Frame(At->Face),
-                     std::min(-OnOuterOutline, -OnInnerOutline), Pips);
+    return PipSample(*At, std::min(-OnOuterOutline, -OnInnerOutline), Pips);
 }
 
 // Nothing above the top corner or below the bottom one; the outermost columns
@@ -127,20 +129,13 @@ void DrawRow(QRgb *Line, int Y, int Size, double Unit, const TCube &Cube, const 
     }
 }
 
-// Where the pips of Face lie in the picture. Between whole scales
-// they would fall at different places within their pixels and come out of
-// different sizes, so they are moved onto pixel centres and all the pips of
-// a face cover alike pixels. Whole scales keep the places the
-// committed 64-pixel files were drawn with.
+// Between whole scales the pips would fall at different places within their
+// pixels and come out of different sizes, so they are moved onto pixel
+// centres and all the pips of a face cover alike pixels. Whole scales keep
+// the places the committed 64-pixel files were drawn with.
 std::vector<QPointF> PipCentres(const TCube &Cube, TCubeFace Face, int Count, bool WholeScale) {
-    const TFaceFrame &Frame = Cube.Frame(Face);
     const std::vector<QPointF> Layout = PipLayout(Count, PipInset(Face));
-    if (!WholeScale)
-        return Frame.OnPixelCentres(Layout);
-    std::vector<QPointF> Centres;
-    for (QPointF At : Layout)
-        Centres.push_back(Frame.FromFace(At));
-    return Centres;
+    return WholeScale ? Layout : Cube.Frame(Face).OnPixelCentres(Layout);
 }
 
 } // namespace
@@ -159,6 +154,7 @@ QImage DrawFace(int Value, double Scale) {
     for (TCubeFace Face : {TCubeFace::Top, TCubeFace::Left, TCubeFace::Right}) {
         const auto Index = std::size_t(Face);
         Pips.Centres[Index] = PipCentres(Cube, Face, Counts[Index], WholeScale);
+        Pips.Radii[Index] = PipRadius(Face) + (WholeScale ? 0 : RimTieMargin);
         const QPointF Step = Cube.Frame(Face).StepAlongRow();
         Pips.Steps[Index] = std::hypot(Step.x(), Step.y());
     }

@@ -17,19 +17,6 @@ struct TColourSum {
     }
 };
 
-// Whether Point lies on one of the pips centred at Centres (picture points),
-// each measured from its own centre so that pips placed alike in their pixels
-// cover alike pixels, to the last bit.
-bool OnPip(QPointF Point, const TFaceFrame &Frame, const std::vector<QPointF> &Centres,
-           double Radius) {
-    for (QPointF Centre : Centres) {
-        const QPointF FromCentre = Frame.AlongFace(Point - Centre);
-        if (FromCentre.x() * FromCentre.x() + FromCentre.y() * FromCentre.y() <= Radius * Radius)
-            return true;
-    }
-    return false;
-}
-
 int Average(double Sum, int Count) {
     return int(std::clamp(std::lround(Sum / Count), 0L, 255L));
 }
@@ -40,14 +27,13 @@ void PaintDie(QImage &Picture, const TCube &Cube, const TDieStyle &Style,
               const std::array<int, 3> &Pips) {
     std::array<std::vector<QPointF>, 3> PipCentres;
     for (std::size_t Face = 0; Face < PipCentres.size(); ++Face) {
-        const TFaceFrame &Frame = Cube.Frame(TCubeFace(Face));
-        const std::vector<QPointF> Layout = PipLayout(Pips[Face], Style.PipInset);
+        PipCentres[Face] = PipLayout(Pips[Face], Style.PipInset);
         if (Style.PipsOnPixelCentres)
-            PipCentres[Face] = Frame.OnPixelCentres(Layout);
-        else
-            for (QPointF At : Layout)
-                PipCentres[Face].push_back(Frame.FromFace(At));
+            PipCentres[Face] = Cube.Frame(TCubeFace(Face)).OnPixelCentres(PipCentres[Face]);
     }
+    // Pixel centres right on the rim of pips moved onto pixel centres count
+    // alike for every pip, whatever the last bits of rounding.
+    const double PipRadius = Style.PipRadius + (Style.PipsOnPixelCentres ? 1e-9 : 0);
     const std::array<QRgb, 3> FaceColours{Style.Top, Style.Left, Style.Right};
 
     // Only the pixels that overlap the cube's box can change.
@@ -84,9 +70,8 @@ void PaintDie(QImage &Picture, const TCube &Cube, const TDieStyle &Style,
                         continue;
                     }
                     const auto Face = std::size_t(At->Face);
-                    Sum.Add(OnPip(Point, Cube.Frame(At->Face), PipCentres[Face], Style.PipRadius)
-                                ? Style.Pip
-                                : FaceColours[Face]);
+                    Sum.Add(OnPip(At->U, At->V, PipCentres[Face], PipRadius) ? Style.Pip
+                                                                             : FaceColours[Face]);
                 }
             }
             if (Touched)
