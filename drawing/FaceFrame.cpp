@@ -16,12 +16,18 @@ QPointF TFaceFrame::StepAlongRow() const {
     return {AxisV.y() * InverseDeterminant, -AxisU.y() * InverseDeterminant};
 }
 
-std::vector<QPointF> TFaceFrame::OnPixelCentres(std::vector<QPointF> At) const {
+std::vector<QPointF> TFaceFrame::OnPixelGrid(std::vector<QPointF> At, double Radius) const {
+    const auto Phase = [Radius](double Along, double Across) {
+        const int Pixels = int(std::lround(2 * Radius * std::hypot(Along, Across)));
+        return Pixels % 2 ? 0.5 : 0.0;
+    };
+    const QPointF Offset(Phase(AxisU.x(), AxisV.x()), Phase(AxisU.y(), AxisV.y()));
     const QPointF Middle = FromFace({0.5, 0.5});
-    const QPointF Snapped(std::floor(Middle.x()) + 0.5, std::floor(Middle.y()) + 0.5);
+    const QPointF Placed(std::round(Middle.x() - Offset.x()) + Offset.x(),
+                         std::round(Middle.y() - Offset.y()) + Offset.y());
     for (QPointF &Point : At) {
-        const QPointF Offset = FromFace(Point) - Middle;
-        Point = ToFace(Snapped + QPointF(std::round(Offset.x()), std::round(Offset.y())));
+        const QPointF FromMiddle = FromFace(Point) - Middle;
+        Point = ToFace(Placed + QPointF(std::round(FromMiddle.x()), std::round(FromMiddle.y())));
     }
     return At;
 }

@@ -16,11 +16,13 @@ public:
     QPointF ToFace(QPointF Point) const;
     // The picture point at face coordinates At.
     QPointF FromFace(QPointF At) const { return Origin + At.x() * AxisU + At.y() * AxisV; }
-    // The face points At moved onto the centres of picture pixels, so that
-    // shapes placed there cover alike pixels: the face's middle to the
-    // nearest pixel centre, the others at whole pixels from it, rounded so
-    // that a layout symmetric about the middle stays symmetric.
-    std::vector<QPointF> OnPixelCentres(std::vector<QPointF> At) const;
+    // The centres At of round shapes of Radius (face units) moved onto the
+    // pixel grid, so that the shapes all cover alike pixels: each centre on a
+    // pixel's centre along an axis where a shape spans an odd number of
+    // pixels, between two pixels where it spans an even number; the face's
+    // middle moved to the nearest such place, the others whole pixels from
+    // it, rounded so that a layout symmetric about the middle stays so.
+    std::vector<QPointF> OnPixelGrid(std::vector<QPointF> At, double Radius) const;
     // How far the face coordinates move for one pixel to the right.
     QPointF StepAlongRow() const;
 

@@ -39,7 +39,7 @@ double PipRadius(TCubeFace Face) {
     return Face == TCubeFace::Top ? 0.086 : 0.1;
 }
 
-// Pips moved onto pixel centres can have pixel centres right on their rims
+// Pips moved onto the pixel grid can have pixel centres right on their rims
 // (at 1.25, say); a hair's breadth more radius counts those alike for every
 // pip, whatever the last bits of rounding.
 constexpr double RimTieMargin = 1e-9;
@@ -130,12 +130,12 @@ void DrawRow(QRgb *Line, int Y, int Size, double Unit, const TCube &Cube, const 
 }
 
 // Between whole scales the pips would fall at different places within their
-// pixels and come out of different sizes, so they are moved onto pixel
-// centres and all the pips of a face cover alike pixels. Whole scales keep
+// pixels and come out of different sizes, so they are moved onto the pixel
+// grid and all the pips of a face cover alike pixels. Whole scales keep
 // the places the committed 64-pixel files were drawn with.
 std::vector<QPointF> PipCentres(const TCube &Cube, TCubeFace Face, int Count, bool WholeScale) {
     const std::vector<QPointF> Layout = PipLayout(Count, PipInset(Face));
-    return WholeScale ? Layout : Cube.Frame(Face).OnPixelCentres(Layout);
+    return WholeScale ? Layout : Cube.Frame(Face).OnPixelGrid(Layout, PipRadius(Face));
 }
 
 } // namespace
@@ -146,6 +146,8 @@ QImage DrawFace(int Value, double Scale) {
         throw std::invalid_argument("a picture is drawn at scale 1 or more");
     // The picture's size decides the drawing: a unit is the 64th part of it,
     // exactly Scale at whole scales.
+    if (FaceSize * Scale > 1 << 16)
+        throw std::bad_alloc(); // beyond any picture
     const int Size = qRound(FaceSize * Scale);
     const double Unit = double(Size) / FaceSize;
     const bool WholeScale = Unit == std::floor(Unit);

@@ -28,12 +28,13 @@ void PaintDie(QImage &Picture, const TCube &Cube, const TDieStyle &Style,
     std::array<std::vector<QPointF>, 3> PipCentres;
     for (std::size_t Face = 0; Face < PipCentres.size(); ++Face) {
         PipCentres[Face] = PipLayout(Pips[Face], Style.PipInset);
-        if (Style.PipsOnPixelCentres)
-            PipCentres[Face] = Cube.Frame(TCubeFace(Face)).OnPixelCentres(PipCentres[Face]);
+        if (Style.PipsOnPixelGrid)
+            PipCentres[Face] =
+                Cube.Frame(TCubeFace(Face)).OnPixelGrid(PipCentres[Face], Style.PipRadius);
     }
-    // Pixel centres right on the rim of pips moved onto pixel centres count
+    // Pixel centres right on the rim of pips moved onto the pixel grid count
     // alike for every pip, whatever the last bits of rounding.
-    const double PipRadius = Style.PipRadius + (Style.PipsOnPixelCentres ? 1e-9 : 0);
+    const double PipRadius = Style.PipRadius + (Style.PipsOnPixelGrid ? 1e-9 : 0);
     const std::array<QRgb, 3> FaceColours{Style.Top, Style.Left, Style.Right};
 
     // Only the pixels that overlap the cube's box can change.

@@ -24,16 +24,15 @@ constexpr int Tile = 21;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 
-// Pixels of a picture from a number of units at a scale, at most what a
-// picture can hold.
+// The pixels that many units take at Scale.
 int PixelsFor(int Units, double Scale) {
     if (Units * Scale > 1 << 16)
-        throw std::bad_alloc();
+        throw std::bad_alloc(); // beyond any picture
     return qRound(Units * Scale);
 }
 
-// A box of Width x Height pixels (a tile, or a whole picture) laid
-// out on Units x 21 units.
+// A box of Width x Height pixels (a tile, or a whole picture) laid out on
+// Units x 21 units.
 struct TBox {
     int Width, Height;
     int Units;
@@ -182,7 +181,7 @@ void PlotSmallDie(QImage &Picture, int X0, int Y0) {
 // Above the 15 pixels of scale 1 the same die in the same colours is drawn
 // from the cube, its edges one unit wide in whole pixels (rounded down: at
 // these sizes a wider edge swallows the pips), its pips round. Between whole
-// scales the pips are moved onto pixel centres, so that each face's are
+// scales the pips are moved onto the pixel grid, so that each face's are
 // alike, and made a little smaller, so that moved they never touch.
 void DrawSmallDie(QImage &Picture, int X0, int Y0, int Size, double Unit) {
     if (Size == SmallDieSize)
@@ -197,10 +196,10 @@ void DrawSmallDie(QImage &Picture, int X0, int Y0, int Size, double Unit) {
         .Pip = Black,
         .OuterEdgeWidth = std::floor(Unit),
         .InnerEdgeWidth = std::floor(Unit),
-        .PipRadius = WholeScale ? 0.1 : 0.09,
+        .PipRadius = WholeScale ? 0.1 : 0.08,
         .PipInset = 0.27,
         .Samples = 1,
-        .PipsOnPixelCentres = !WholeScale,
+        .PipsOnPixelGrid = !WholeScale,
     };
     const TCube Cube(X0, Y0, Size, Size);
     PaintDie(Picture, Cube, Style, {1, 3, 5});

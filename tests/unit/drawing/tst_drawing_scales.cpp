@@ -24,7 +24,7 @@ constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Rim = 0xFFBDCCF0;
 
 // The scales of the desktops a classroom meets, times the panel's zooms.
-const QList<double> FractionalScales{1.1, 1.2, 1.25, 1.5, 1.75, 2.25, 2.5, 3.5, 4.5};
+const QList<double> FractionalScales{1.1, 1.2, 1.25, 1.4, 1.5, 1.75, 2.25, 2.5, 3.5, 4.5};
 
 // The pips on the top, left and right faces of each face picture.
 const QList<std::array<int, 3>> PipsOfEachFace{
@@ -165,6 +165,7 @@ private slots:
     void PictureIsItsScaledSizeRounded();
     void ScaleBelowOneIsRefused_data();
     void ScaleBelowOneIsRefused();
+    void ScaleBeyondAnyPictureIsOutOfMemory();
     void WholeScalesDrawAsBefore_data();
     void WholeScalesDrawAsBefore();
     void ScalesOfOneSizeDrawOnePicture();
@@ -227,6 +228,12 @@ void TestDrawingScales::ScaleBelowOneIsRefused() {
     QFETCH(QString, Name);
     QFETCH(double, Scale);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, DrawPicture(Name, Scale));
+}
+
+void TestDrawingScales::ScaleBeyondAnyPictureIsOutOfMemory() {
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, DrawFace(4, 1e12));
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc,
+                             DrawToolbarPicture("im2de", std::numeric_limits<double>::infinity()));
 }
 
 void TestDrawingScales::WholeScalesDrawAsBefore_data() {
@@ -522,9 +529,15 @@ void TestDrawingScales::ButtonBorderAndGlyph() {
         return RowRuns(Button, int((UnitRow)*Unit), Depth, Size - Depth, IsWhite);
     };
     if (Name == QLatin1String("imHelp")) {
-        // Through the two legs of the hook (rows 5 to 7 of 21), the stem
-        // (12, 13) and the dot (15, 16): strokes of one width, the dot square.
-        const auto Legs = Row(6.5), Stem = Row(13), Dot = Row(16);
+        // Through the two legs of the hook (rows 5 to 7 of 21) just under its
+        // bar, above where the bend joins the right one, the stem (12, 13)
+        // and the dot (15, 16): strokes of one width, the dot square.
+        QList<QPair<int, int>> Legs;
+        for (int Y = int(4 * Unit); Y < int(9.5 * Unit) && Legs.isEmpty(); ++Y)
+            if (const auto Runs = RowRuns(Button, Y, Depth, Size - Depth, IsWhite);
+                Runs.size() == 2)
+                Legs = Runs;
+        const auto Stem = Row(13), Dot = Row(16);
         QCOMPARE(Legs.size(), 2);
         QCOMPARE(Stem.size(), 1);
         QCOMPARE(Dot.size(), 1);
