@@ -3,6 +3,7 @@
 // desktop scales by 150 %. The panels start on the primary screen wherever it
 // lies, cross from one screen to the other under the mouse, land wholly on
 // the screen they are dropped on, and are drawn afresh at each screen's scale.
+#include "FaceMeasure.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
@@ -102,6 +103,8 @@ private slots:
         QCOMPARE(Panel->size(), QSize(165, 95));
         QImage Shown = fmDe->RxDice1->grab().toImage();
         QCOMPARE(Shown.size(), QSize(99, 99));
+        const QImage Face = Shown.copy(2, 2, 96, 96);
+        QCOMPARE(FaceDrawingFault(Face, 1.5), QString());
         DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(2030, 525));
         QCOMPARE(Panel->screen()->name(), QStringLiteral("Board"));
         Shown = fmDe->RxDice1->grab().toImage();
