@@ -60,9 +60,10 @@ public:
 
 protected:
     // The X session manager's order to die reaches the application as a quit
-    // event. QApplication would answer it with a close request to every
-    // window and go on while one stays shown (the panels do); the program
-    // ends by its one path instead, whichever window is open.
+    // event. Qt answers one by asking each window to close and drops it at
+    // the first that refuses; ours all refuse and hand the request to their
+    // form, so whether the program ended would hang on which window Qt asked
+    // first. It ends by its one path instead.
     bool eventFilter(QObject *Watched, QEvent *Event) override {
         if (Watched != qApp || Event->type() != QEvent::Quit)
             return false;

@@ -1,5 +1,4 @@
 #include "SessionEnd.h"
 
-// Windows' end notice reaches the application through Qt, as a quit that
-// closes the main window.
+// Windows' end notice reaches the application through Qt.
 void EndWithSession(std::function<void()>) {}
