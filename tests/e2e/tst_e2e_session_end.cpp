@@ -5,6 +5,7 @@
 #include "Overlay.h"
 #include "Poll.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -87,7 +88,7 @@ private slots:
         QTest::newRow("SIGINT while the dice roll") << SIGINT << TDoing::Rolling << 0;
         QTest::newRow("SIGTERM with the about window open") << SIGTERM << TDoing::AboutOpen << 0;
         QTest::newRow("SIGHUP while Panel1 is dragged") << SIGHUP << TDoing::DragHeld << 0;
-        QTest::newRow("SIGTERM, then SIGINT while it shuts down")
+        QTest::newRow("SIGTERM, then SIGINT again and again until it has ended")
             << SIGTERM << TDoing::Rolling << SIGINT;
     }
 
@@ -108,8 +109,13 @@ private slots:
         QElapsedTimer Since;
         Since.start();
         QVERIFY(Run->Vexo.Signal(Signal));
-        if (Again)
-            QVERIFY(Run->Vexo.Signal(Again));
+        // About one a millisecond through the shutdown and the exit: none of
+        // them changes anything.
+        const QDeadlineTimer Deadline(EndDeadlineMs);
+        while (Again && Run->Vexo.Signal(Again) && !Deadline.hasExpired()) {
+            int ExitCode = -1;
+            Run->Vexo.WaitForExit(1, ExitCode);
+        }
         VerifyEndsCleanly(Since);
     }
 
