@@ -57,8 +57,8 @@ class TestSessionEnd : public QObject {
                WaitFor([&] { return Panel1ShownAt(Run->Screen(), HeldAt); });
     }
 
-    // Waits for the program to end by itself within the deadline; passes
-    // when it exited with code 0 and the sanitizer reported nothing.
+    // Waits for the program to end by itself; passes when it exited with code
+    // 0 within a second of Since and the sanitizer reported nothing.
     void VerifyEndsCleanly(const QElapsedTimer &Since) {
         int ExitCode = -1;
         const bool Exited = Run->Vexo.WaitForExit(StartDeadlineMs, ExitCode);
