@@ -5,6 +5,7 @@
 #include "HintStyle.h"
 #include "Hints.h"
 #include "MessageLoop.h"
+#include "SessionEnd.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -68,6 +69,7 @@ TApplication::TApplication(int &Argc, char **Argv) {
 
     Application = this;
     SetExceptionReport([this](const std::exception *Error) { ShowException(Error); });
+    EndWithSession([this] { Terminate(); });
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
@@ -106,14 +108,14 @@ void TApplication::DestroyForms() {
 int TApplication::Run() {
     if (TForm *Main = MainForm())
         Main->Show();
-    QApplication::exec();
+    const int ExitCode = QApplication::exec();
     TerminateFlag = true;
 
     for (TForm *Form : Forms)
         Form->Hide();
     SetShowHint(false);
     DestroyForms();
-    return 0;
+    return ExitCode;
 }
 
 void TApplication::Terminate() {

@@ -66,7 +66,8 @@ public:
     // The display the program runs on.
     QString DisplayName() const { return ProgramDisplay; }
     // The environment of a program on this desktop: the test's own minus
-    // anything that would send it to another display, platform or bus.
+    // anything that would send it to another display, platform, bus or
+    // session manager.
     QProcessEnvironment Environment() const;
     // The same for a native Wayland client of a nested compositor.
     QProcessEnvironment WaylandEnvironment() const;
