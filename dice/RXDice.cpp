@@ -48,7 +48,7 @@ void TRxDice::SetValue(int NewValue) {
 void TRxDice::LoadFace() {
     if (!Face)
         Face = std::make_unique<TBitmap>();
-    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), Zoom());
+    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), PictureScale());
 }
 
 void TRxDice::SetAutoSize(bool NewValue) {
@@ -71,7 +71,7 @@ void TRxDice::ApplySizeRule() {
 }
 
 // On a zoomed panel the face is drawn at the panel's size.
-void TRxDice::ZoomChanged() {
+void TRxDice::ScaleChanged() {
     LoadFace();
     Invalidate();
 }
@@ -108,6 +108,10 @@ QRect TRxDice::PaintedOpaque() const {
 }
 
 void TRxDice::Paint(QPainter &Canvas) {
+    // The face drawn for the screen the panel is on now, which may have
+    // another scale than when it was loaded.
+    if (Face && Face->Scale() != PictureScale())
+        LoadFace();
     QRect Area = ClientRect();
     if (Face) {
         const int FaceWidth = Face->Width();

@@ -69,7 +69,7 @@ protected:
     void Paint(QPainter &Canvas) override;
     QRect PaintedOpaque() const override;
     void AdjustSize() override { ApplySizeRule(); }
-    void ZoomChanged() override;
+    void ScaleChanged() override;
     void FocusChanged(QWidget *NewFocused) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
