@@ -1,8 +1,8 @@
 // The desktop's scaling, as a 4K board or a laptop at 150 % has it: every
 // picture drawn afresh at the device's pixels. At scale 2 Panel1 shows
-// exactly what scale 1 shows zoomed twice; at a fractional scale each face
-// is drawn at its size, not the 64-pixel face resampled; a panel dragged
-// between screens of two scales is drawn again at each.
+// exactly what scale 1 shows zoomed twice; at every scale, fractional ones
+// too, each face is drawn at its size, not the 64-pixel face resampled; a
+// panel dragged between screens of two scales is drawn again at each.
 #include "FaceMeasure.h"
 #include "Overlay.h"
 #include "OverlayLayout.h"
@@ -166,15 +166,17 @@ private slots:
                                 .arg(Zoom * 2)));
     }
 
-    // The still face, then every face that shows while the die rolls.
-    void FractionalScaleDrawsEachFaceAtItsSize_data() {
+    // The still face, then every face that shows while the die rolls, at
+    // the fractional scales of Windows and GNOME and at a whole one.
+    void EachFaceIsDrawnAtTheScreensScale_data() {
         QTest::addColumn<double>("Scale");
         QTest::newRow("1.25") << 1.25;
         QTest::newRow("1.5") << 1.5;
         QTest::newRow("1.75") << 1.75;
+        QTest::newRow("2") << 2.0;
     }
 
-    void FractionalScaleDrawsEachFaceAtItsSize() {
+    void EachFaceIsDrawnAtTheScreensScale() {
         QFETCH(double, Scale);
         TSessionSetup Setup;
         Setup.Variables = {QStringLiteral("QT_SCALE_FACTOR=") + QString::number(Scale)};
