@@ -58,9 +58,10 @@ void PreferX11OnWayland() {
 TApplication::TApplication(int &Argc, char **Argv) {
     QtArgv[0] = Argc > 0 ? Argv[0] : const_cast<char *>("vexo-des");
     PreferX11OnWayland();
-    // Whole-number scale factors keep the faces and pictures sharp.
+    // The scale the desktop asks for, 150 % included: the faces and pictures
+    // are drawn sharp at any scale, whole or not.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const QtMessageHandler Previous = qInstallMessageHandler(StartupMessageHandler);
     Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
     qInstallMessageHandler(Previous);
