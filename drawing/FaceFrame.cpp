@@ -1,5 +1,7 @@
 #include "FaceFrame.h"
 
+#include <cmath>
+
 TFaceFrame::TFaceFrame(QPointF Origin, QPointF AxisU, QPointF AxisV)
     : Origin(Origin), AxisU(AxisU), AxisV(AxisV),
       InverseDeterminant(1 / (AxisU.x() * AxisV.y() - AxisU.y() * AxisV.x())) {}
@@ -12,4 +14,14 @@ QPointF TFaceFrame::ToFace(QPointF Point) const {
 
 QPointF TFaceFrame::StepAlongRow() const {
     return {AxisV.y() * InverseDeterminant, -AxisU.y() * InverseDeterminant};
+}
+
+std::vector<QPointF> TFaceFrame::OnPixelCentres(std::vector<QPointF> At) const {
+    const QPointF Middle = FromFace({0.5, 0.5});
+    const QPointF Snapped(std::floor(Middle.x()) + 0.5, std::floor(Middle.y()) + 0.5);
+    for (QPointF &Point : At) {
+        const QPointF Offset = FromFace(Point) - Middle;
+        Point = ToFace(Snapped + QPointF(std::round(Offset.x()), std::round(Offset.y())));
+    }
+    return At;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QtCore/QPointF>
 
+#include <vector>
+
 // One visible face of the cube: the parallelogram Origin + U * AxisU + V * AxisV
 // for U and V in 0..1. Pips are placed in these face coordinates and carried to
 // the picture by the face's own affine map, so a round pip is foreshortened with
@@ -12,6 +14,13 @@ public:
 
     // Face coordinates of a picture point (outside 0..1 when off the face).
     QPointF ToFace(QPointF Point) const;
+    // The picture point at face coordinates At.
+    QPointF FromFace(QPointF At) const { return Origin + At.x() * AxisU + At.y() * AxisV; }
+    // The face points At moved onto the centres of picture pixels, so that
+    // shapes placed there cover alike pixels: the face's middle to the
+    // nearest pixel centre, the others at whole pixels from it, rounded so
+    // that a layout symmetric about the middle stays symmetric.
+    std::vector<QPointF> OnPixelCentres(std::vector<QPointF> At) const;
     // How far the face coordinates move for one pixel to the right.
     QPointF StepAlongRow() const;
 
