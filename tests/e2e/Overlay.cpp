@@ -90,6 +90,14 @@ bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft) {
            FaceShown(Screen, TopLeft + Layout::Panel2Die) != 0;
 }
 
+QString Describe(QRect Rect) {
+    return QStringLiteral("%1x%2 at (%3, %4)")
+        .arg(Rect.width())
+        .arg(Rect.height())
+        .arg(Rect.x())
+        .arg(Rect.y());
+}
+
 const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
 const QString AboutTitle = QStringLiteral("A propos...");
 

@@ -56,6 +56,9 @@ bool Panel1ShownAt(const QImage &Screen, QPoint TopLeft);
 // Whether Panel2's grip bar and its die are drawn with the panel at TopLeft.
 bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft);
 
+// "165x95 at (1115, 3)": a window's place, for messages.
+QString Describe(QRect Rect);
+
 // Watches the die at TopLeft for a second or more, as a user would before
 // tapping again (a quicker tap would make a double tap): true when its face
 // changed at least five times and every picture on the way was one of the six

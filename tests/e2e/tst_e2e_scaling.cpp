@@ -4,6 +4,7 @@
 // too, each face is drawn at its size, not the 64-pixel face resampled; a
 // panel dragged between screens of two scales is drawn again at each.
 #include "FaceMeasure.h"
+#include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "OverlayLayout.h"
 #include "Poll.h"
@@ -19,14 +20,6 @@
 namespace {
 // The grip bar between Panel1's pictures im2ds and im2de.
 const QPoint Panel1Grip(46, 12);
-
-QString Describe(QRect Rect) {
-    return QStringLiteral("%1x%2 at (%3, %4)")
-        .arg(Rect.width())
-        .arg(Rect.height())
-        .arg(Rect.x())
-        .arg(Rect.y());
-}
 
 // A name for a picture saved beside the test, from the test and its data row.
 QString SavedName(const QString &What) {
@@ -94,8 +87,8 @@ class TestScaling : public QObject {
         QVERIFY(One.Start());
         const TXSession &X = One.Session;
         for (const auto &[Steps, Zoom] : {std::pair{1, 2}, std::pair{2, 4}}) {
-            const QRect Before = X.Geometry(One.Panel1);
-            QVERIFY(X.CtrlWheel(Before.topLeft() + Panel1Grip * (Zoom - Steps), Steps));
+            const int Before = Zoom - Steps;
+            QVERIFY(X.CtrlWheel(X.Geometry(One.Panel1).topLeft() + Panel1Grip * Before, Steps));
             const QImage Shown = SettledWindow(One, One.Panel1, Layout::Panel1Size * Zoom);
             QVERIFY2(!Shown.isNull(), "Panel1 at scale 1 does not zoom");
             Shown.save(QStringLiteral("panel1-scale-1-zoom-%1.png").arg(Zoom));
@@ -131,6 +124,7 @@ private slots:
             TakePanel1AtScaleOne();
         if (QTest::currentTestFailed())
             return;
+        QVERIFY2(AtScaleOne.contains(Zoom * 2), "no picture of Panel1 at scale 1 to compare with");
         TSessionSetup Setup;
         Setup.Variables = Variables;
         Setup.Resources = Resources;
@@ -217,13 +211,7 @@ private slots:
     void DragBetweenScreensOfTwoScalesRedrawsAtEach() {
         if (::geteuid() != 0)
             QSKIP("Xorg with the dummy driver runs here only as root");
-        const QRect Laptop(0, 0, 1280, 800);
-        const QRect Board(1280, 0, 1920, 1080);
-        TSessionSetup Setup;
-        Setup.Outputs = {{QStringLiteral("DUMMY1"),
-                          Board.size(),
-                          {QStringLiteral("--right-of"), QStringLiteral("DUMMY0")},
-                          false}};
+        TSessionSetup Setup = LaptopAndBoard();
         Setup.Variables = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=DUMMY0=1.5;DUMMY1=1")};
         Run = std::make_unique<TOverlayRun>(Setup);
         const TXSession &X = Run->Session;

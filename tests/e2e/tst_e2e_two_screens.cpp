@@ -3,39 +3,21 @@
 // (DUMMY1) beside it. A panel goes from one to the other and zooms there,
 // comes back when the board is unplugged, and starts on the primary one
 // wherever that is on the desktop.
+#include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
 
 #include <QtTest/QTest>
 
-#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
 
 namespace {
-const QRect Laptop(0, 0, 1280, 800);
-const QRect Board(1280, 0, 1920, 1080);
 // The grip bars, between Panel1's pictures im2ds and im2de and in the middle
 // of Panel2's.
 const QPoint Panel1Grip(46, 12);
 const QPoint Panel2Grip(36, 13);
-
-TSessionSetup TwoScreens(QStringList BoardPlace = {QStringLiteral("--right-of"),
-                                                   QStringLiteral("DUMMY0")},
-                         bool BoardPrimary = false) {
-    TSessionSetup Setup;
-    Setup.Outputs = {{QStringLiteral("DUMMY1"), Board.size(), std::move(BoardPlace), BoardPrimary}};
-    return Setup;
-}
-
-QString Describe(QRect Rect) {
-    return QStringLiteral("%1x%2 at (%3, %4)")
-        .arg(Rect.width())
-        .arg(Rect.height())
-        .arg(Rect.x())
-        .arg(Rect.y());
-}
 } // namespace
 
 class TestTwoScreens : public QObject {
@@ -105,10 +87,10 @@ private slots:
         QFETCH(QPoint, Drop);
         TXSession::TWindow Panel2 = 0;
         if (SeparateDice) {
-            if (!StartWithBothPanels(TwoScreens(), Panel2))
+            if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
                 return;
         } else {
-            Run = std::make_unique<TOverlayRun>(TwoScreens());
+            Run = std::make_unique<TOverlayRun>(LaptopAndBoard());
             QVERIFY2(Run->Session.StartError().isEmpty(), qPrintable(Run->Session.StartError()));
             QVERIFY(Run->Start());
         }
@@ -169,7 +151,7 @@ private slots:
         QFETCH(int, Panel1Zoom);
         QFETCH(QPoint, Panel2After);
         TXSession::TWindow Panel2 = 0;
-        if (!StartWithBothPanels(TwoScreens(), Panel2))
+        if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
             return;
         const TXSession &X = Run->Session;
         if (!DragPanel(Panel2, Panel2Grip, QPoint(1600, 500), "Panel2") ||
@@ -229,7 +211,7 @@ private slots:
         QFETCH(QStringList, BoardPlace);
         QFETCH(bool, BoardPrimary);
         QFETCH(QRect, Primary);
-        Run = std::make_unique<TOverlayRun>(TwoScreens(BoardPlace, BoardPrimary));
+        Run = std::make_unique<TOverlayRun>(LaptopAndBoard(BoardPlace, BoardPrimary));
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         QCOMPARE(X.PrimaryScreen(), Primary);
