@@ -14,7 +14,6 @@
 TRxDice::TRxDice(QWidget *Owner) : TCustomControl(Owner) {
     Randomize();
     SetControlStyle(csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks);
-    DiceValue = 1;
     IntervalMs = 60;
     LoadFace();
     AutoSizeFlag = true;
@@ -160,13 +159,12 @@ void TRxDice::SetRotate(bool NewValue) {
     if (!Timer) {
         Timer = new TRxTimer(this);
         // Its first wait starts as soon as it has a handler: with the die's
-        // interval, not the timer's own default.
+        // interval, not the timer's own default. A new timer is enabled, and
+        // later writes of Interval reach it through SetInterval.
         Timer->SetInterval(IntervalMs);
     }
     try {
         Timer->SetOnTimer([this](QObject *Sender) { RollTick(Sender); });
-        Timer->SetInterval(IntervalMs);
-        Timer->SetEnabled(true);
         RotateFlag = true;
         RollStartTick = GetTickCount();
         AnnounceRollStarted(*this);

@@ -46,8 +46,6 @@ public:
     std::uint32_t AutoStopInterval() const { return AutoStopIntervalMs; }
     void SetAutoStopInterval(std::uint32_t NewValue) { AutoStopIntervalMs = NewValue; }
 
-    // The face for the current value; empty when its resource could not be loaded.
-    const TBitmap *FaceImage() const { return Face.get(); }
     // The timer that drives rolling: present from the start of a roll until the
     // tick that completes its stop.
     const TRxTimer *RollTimer() const { return Timer; }

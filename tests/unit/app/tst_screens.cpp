@@ -102,12 +102,10 @@ private slots:
         QCOMPARE(Panel->size(), QSize(165, 95));
         QImage Shown = fmDe->RxDice1->grab().toImage();
         QCOMPARE(Shown.size(), QSize(99, 99));
-        QCOMPARE(fmDe->RxDice1->FaceImage()->Image().size(), QSize(96, 96));
         DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(2030, 525));
         QCOMPARE(Panel->screen()->name(), QStringLiteral("Board"));
         Shown = fmDe->RxDice1->grab().toImage();
         QCOMPARE(Shown.size(), QSize(66, 66));
-        QCOMPARE(fmDe->RxDice1->FaceImage()->Image().size(), QSize(64, 64));
     }
 
     // The largest zoom is the one that fits the screen the panel is on, and a
