@@ -22,6 +22,12 @@ const QPoint Layout::LoneDie = Stored("RxDice1").topLeft();
 const QPoint Layout::RightOfTwoDice = Stored("RxDice2").topLeft();
 const QPoint Layout::LeftOfTwoDice = RightOfTwoDice - QPoint(11 + Stored("RxDice1").width(), 0);
 const QPoint Layout::Panel2Die = Stored("RxDice3").topLeft();
+const QRect Layout::LoneFace = Stored("RxDice1").adjusted(1, 1, -1, -1);
+
+QRect Layout::Scaled(QRect Rect, double Scale) {
+    return QRect(qRound(Rect.x() * Scale), qRound(Rect.y() * Scale), qRound(Rect.width() * Scale),
+                 qRound(Rect.height() * Scale));
+}
 
 QPoint Layout::PictureAt(const char *Name) {
     return Stored(Name).topLeft();
@@ -84,6 +90,14 @@ bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft) {
            FaceShown(Screen, TopLeft + Layout::Panel2Die) != 0;
 }
 
+QString Describe(QRect Rect) {
+    return QStringLiteral("%1x%2 at (%3, %4)")
+        .arg(Rect.width())
+        .arg(Rect.height())
+        .arg(Rect.x())
+        .arg(Rect.y());
+}
+
 const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
 const QString AboutTitle = QStringLiteral("A propos...");
 
@@ -91,10 +105,22 @@ TOverlayRun::TOverlayRun(TSessionSetup Setup)
     : Session(std::move(Setup)), Vexo(Session, VEXO_DES) {}
 
 QPoint TOverlayRun::Panel1Start() const {
-    return QPoint(Session.ScreenSize().width() - Layout::Panel1Size.width(), 3);
+    const QRect Primary = Session.PrimaryScreen();
+    return QPoint(Primary.right() + 1 - Layout::Panel1Size.width(), Primary.top() + 3);
 }
 
 bool TOverlayRun::Start() {
+    if (!Launch())
+        return false;
+    const QPoint Expected = Panel1Start();
+    if (!WaitFor([&] { return Panel1ShownAt(Screen(), Expected); }, StartDeadlineMs)) {
+        qWarning("Panel1 is not drawn at (%d, %d)", Expected.x(), Expected.y());
+        return false;
+    }
+    return true;
+}
+
+bool TOverlayRun::Launch() {
     if (!Session.StartError().isEmpty()) {
         qWarning() << Session.StartError();
         return false;
@@ -109,10 +135,6 @@ bool TOverlayRun::Start() {
         return false;
     }
     Panel1 = *Window;
-    if (!WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }, StartDeadlineMs)) {
-        qWarning("Panel1 is not drawn at (%d, %d)", Panel1Start().x(), Panel1Start().y());
-        return false;
-    }
     return true;
 }
 

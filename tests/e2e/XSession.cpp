@@ -1,6 +1,10 @@
 #include "XSession.h"
 
 #include "Poll.h"
+
+#include <QtCore/QRegularExpression>
+
+// Xlib's macros last, after every Qt header.
 #include "XConnection.h"
 
 #include <X11/Xatom.h>
@@ -47,6 +51,33 @@ QSize TXSession::ScreenSize() const {
     if (!XGetWindowAttributes(Screen().X, Screen().Root(), &Root))
         return {};
     return QSize(Root.width, Root.height);
+}
+
+QList<TXSession::TMonitor> TXSession::Monitors() const {
+    QList<TMonitor> Found;
+    QString Listed;
+    if (!Run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}, &Listed))
+        return Found;
+    // " 0: +*DUMMY0 1280/339x800/212+0+0  DUMMY0": the star marks the primary.
+    static const QRegularExpression Line(
+        QStringLiteral(R"(^\s*\d+: \+?(\*?)(\S+) (\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+))"),
+        QRegularExpression::MultilineOption);
+    for (auto Match = Line.globalMatch(Listed); Match.hasNext();) {
+        const QRegularExpressionMatch Monitor = Match.next();
+        Found.append({Monitor.captured(2),
+                      QRect(Monitor.captured(5).toInt(), Monitor.captured(6).toInt(),
+                            Monitor.captured(3).toInt(), Monitor.captured(4).toInt()),
+                      !Monitor.captured(1).isEmpty()});
+    }
+    return Found;
+}
+
+QRect TXSession::PrimaryScreen() const {
+    if (!Setup.Outputs.isEmpty())
+        for (const TMonitor &Monitor : Monitors())
+            if (Monitor.Primary)
+                return Monitor.Geometry;
+    return QRect(QPoint(0, 0), ScreenSize());
 }
 
 bool TXSession::Compositing() const {
@@ -101,6 +132,14 @@ bool TXSession::Input(const QStringList &Arguments) const {
 bool TXSession::Click(QPoint At, int Button) const {
     return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
                   QStringLiteral("click"), QString::number(Button)});
+}
+
+bool TXSession::CtrlWheel(QPoint At, int Steps) const {
+    return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
+                  QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
+                  QStringLiteral("--repeat"), QString::number(Steps), QStringLiteral("--delay"),
+                  QStringLiteral("100"), QStringLiteral("4"), QStringLiteral("keyup"),
+                  QStringLiteral("ctrl")});
 }
 
 bool TXSession::Drag(QPoint From, QPoint To, int Steps, int Button,

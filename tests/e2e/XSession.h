@@ -28,6 +28,18 @@ enum class TDesktop {
 const char *DesktopName(TDesktop Desktop);
 bool IsWayland(TDesktop Desktop);
 
+// A monitor plugged in beside the first one (DUMMY0, of the session's
+// screen size) of Xorg's dummy driver, as a classroom's board is beside the
+// teacher's laptop.
+struct TOutput {
+    // DUMMY1 to DUMMY15.
+    QString Name;
+    QSize Size;
+    // Where xrandr puts it: {"--right-of", "DUMMY0"}, {"--left-of", "DUMMY0"}.
+    QStringList Place;
+    bool Primary = false;
+};
+
 struct TSessionSetup {
     TSessionSetup(QSize ScreenSize = QSize(1280, 800), TDesktop Desktop = TDesktop::Openbox,
                   QList<QSize> OtherSizes = {})
@@ -37,6 +49,16 @@ struct TSessionSetup {
     // The sizes the screen can change to with `xrandr -s`. Xvfb cannot
     // change size, so asking for any starts Xorg with its dummy driver.
     QList<QSize> OtherSizes;
+    // The monitors beside the first, side by side in a row, plugged in
+    // before the window manager starts; asking for any starts Xorg with its
+    // dummy driver, whose screen can hold them all.
+    QList<TOutput> Outputs;
+    // NAME=value, for every program of the session, as a desktop's session
+    // sets QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.
+    QStringList Variables;
+    // X resources (lines such as "Xft.dpi: 192") loaded with xrdb before any
+    // program starts, as GNOME and Xfce load theirs on X11.
+    QString Resources;
 };
 
 // One private desktop session, as a user's would be: an X server that picks
@@ -63,6 +85,16 @@ public:
     TDesktop Desktop() const { return Setup.Desktop; }
     // The screen's size now: it follows `xrandr -s`.
     QSize ScreenSize() const;
+    // A monitor showing part of the screen, as xrandr lists it.
+    struct TMonitor {
+        QString Name;
+        QRect Geometry;
+        bool Primary = false;
+    };
+    QList<TMonitor> Monitors() const;
+    // The primary monitor's place on the screen: the whole screen in a
+    // session of one output.
+    QRect PrimaryScreen() const;
     // The display the program runs on.
     QString DisplayName() const { return ProgramDisplay; }
     // The environment of a program on this desktop: the test's own minus
@@ -83,6 +115,9 @@ public:
     // Runs xdotool on the screen's display: pointer and keyboard input.
     bool Input(const QStringList &Arguments) const;
     bool Click(QPoint At, int Button = 1) const;
+    // Turns the wheel Steps notches away from the user (zooming in), with Ctrl
+    // held and the pointer at At.
+    bool CtrlWheel(QPoint At, int Steps) const;
     // Presses at From, moves to To in Steps even steps, waiting after each one
     // until Moved(step's pointer) holds, then releases.
     bool Drag(QPoint From, QPoint To, int Steps, int Button,
@@ -127,6 +162,8 @@ private:
     bool StartBus();
     bool StartXvfb();
     bool StartXorg();
+    bool PlugOutputs();
+    bool LoadResources();
     bool ReadDisplayNumber(QProcess &Server, const QString &Name);
     bool StartX11Desktop();
     bool StartWaylandDesktop();

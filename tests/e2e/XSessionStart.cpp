@@ -45,22 +45,25 @@ QString CurrentDesktop(TDesktop Desktop) {
     return {};
 }
 
-// A mode line for the dummy driver: any timing within the monitor's wide
-// ranges will do, at 60 frames a second; short blanking, which the monitor
-// is said to support.
-QString ModeLine(QSize Size) {
+// A mode for the dummy driver: any timing within the monitor's wide ranges
+// will do, at 60 frames a second; short blanking, which the monitor is said
+// to support. The pixel clock in MHz, then the horizontal and vertical
+// timings, as a mode line and xrandr --newmode take them.
+QStringList ModeTimings(QSize Size) {
     const int Width = Size.width(), Height = Size.height();
     const int HTotal = Width + 160, VTotal = Height + 30;
-    return QStringLiteral("    Modeline \"%1x%2\" %3 %1 %4 %5 %6 %2 %7 %8 %9\n")
-        .arg(Width)
-        .arg(Height)
-        .arg(double(HTotal) * VTotal * 60 / 1e6, 0, 'f', 2)
-        .arg(Width + 48)
-        .arg(Width + 80)
-        .arg(HTotal)
-        .arg(Height + 3)
-        .arg(Height + 9)
-        .arg(VTotal);
+    QStringList Timings{QString::number(double(HTotal) * VTotal * 60 / 1e6, 'f', 2)};
+    for (const int Value :
+         {Width, Width + 48, Width + 80, HTotal, Height, Height + 3, Height + 9, VTotal})
+        Timings.append(QString::number(Value));
+    return Timings;
+}
+
+QString ModeLine(QSize Size) {
+    return QStringLiteral("    Modeline \"%1x%2\" %3\n")
+        .arg(Size.width())
+        .arg(Size.height())
+        .arg(ModeTimings(Size).join(QLatin1Char(' ')));
 }
 // The services a session bus starts on demand (xfconfd for xfwm4,
 // kglobalaccel for kwin) outlive it, writing their settings into the
@@ -122,13 +125,13 @@ TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
         QDir(Dir.path()).mkdir(QString::fromLatin1(Sub));
     QFile::setPermissions(Dir.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const bool ServerUp = Setup.OtherSizes.isEmpty() ? StartXvfb() : StartXorg();
-    if (!ServerUp || !StartBus())
+    const bool ServerUp =
+        Setup.OtherSizes.isEmpty() && Setup.Outputs.isEmpty() ? StartXvfb() : StartXorg();
+    if (!ServerUp || !PlugOutputs() || !StartBus())
         return;
-    if (IsWayland(Setup.Desktop))
-        StartWaylandDesktop();
-    else
-        StartX11Desktop();
+    const bool DesktopUp = IsWayland(Setup.Desktop) ? StartWaylandDesktop() : StartX11Desktop();
+    if (DesktopUp)
+        LoadResources();
 }
 
 TXSession::~TXSession() {
@@ -179,6 +182,8 @@ QProcessEnvironment TXSession::BaseEnvironment() const {
 QProcessEnvironment TXSession::Environment() const {
     QProcessEnvironment Env = BaseEnvironment();
     Env.insert(QStringLiteral("DISPLAY"), ProgramDisplay);
+    for (const QString &Variable : Setup.Variables)
+        Env.insert(Variable.section(QLatin1Char('='), 0, 0), Variable.section(QLatin1Char('='), 1));
     if (!XAuthority.isEmpty())
         Env.insert(QStringLiteral("XAUTHORITY"), XAuthority);
     if (IsWayland(Setup.Desktop)) {
@@ -250,6 +255,12 @@ bool TXSession::StartXorg() {
         ModeLines += ModeLine(Size);
         ModeNames += QStringLiteral(" \"%1x%2\"").arg(Size.width()).arg(Size.height());
     }
+    // The screen holds every monitor side by side.
+    QSize Row = Setup.ScreenSize;
+    for (const TOutput &Output : Setup.Outputs)
+        Row =
+            QSize(Row.width() + Output.Size.width(), std::max(Row.height(), Output.Size.height()));
+    Largest = Largest.expandedTo(Row);
     // No input devices of the machine: xdotool's come through XTEST.
     const QString Config =
         QStringLiteral("Section \"ServerFlags\"\n"
@@ -301,6 +312,43 @@ bool TXSession::StartXorg() {
                   QStringLiteral("-novtswitch"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                   QStringLiteral("-displayfd"), QStringLiteral("1")});
     return ReadDisplayNumber(Server, QStringLiteral("Xorg"));
+}
+
+bool TXSession::PlugOutputs() {
+    for (const TOutput &Output : Setup.Outputs) {
+        // A mode name of its own: the driver already has modes named after
+        // the common sizes.
+        const QString Mode =
+            QStringLiteral("%1x%2b").arg(Output.Size.width()).arg(Output.Size.height());
+        QStringList Placed{QStringLiteral("--output"), Output.Name, QStringLiteral("--mode"), Mode};
+        Placed += Output.Place;
+        if (Output.Primary)
+            Placed.append(QStringLiteral("--primary"));
+        if (!Run(QStringLiteral("xrandr"),
+                 QStringList{QStringLiteral("--newmode"), Mode} + ModeTimings(Output.Size)) ||
+            !Run(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), Output.Name, Mode}) ||
+            !Run(QStringLiteral("xrandr"), Placed)) {
+            Error = QStringLiteral("xrandr cannot plug in ") + Output.Name;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TXSession::LoadResources() {
+    if (Setup.Resources.isEmpty())
+        return true;
+    QFile File(Dir.filePath(QStringLiteral("resources")));
+    if (!File.open(QIODevice::WriteOnly) || File.write(Setup.Resources.toUtf8() + '\n') < 0) {
+        Error = QStringLiteral("cannot write the X resources");
+        return false;
+    }
+    File.close();
+    if (!Run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), File.fileName()})) {
+        Error = QStringLiteral("xrdb cannot load ") + Setup.Resources;
+        return false;
+    }
+    return true;
 }
 
 bool TXSession::StartBus() {
