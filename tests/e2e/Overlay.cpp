@@ -6,6 +6,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
 
+#include <algorithm>
+
 namespace {
 QRect Stored(const char *Name) {
     return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
@@ -90,8 +92,11 @@ const QString AboutTitle = QStringLiteral("A propos...");
 TOverlayRun::TOverlayRun(TSessionSetup Setup)
     : Session(std::move(Setup)), Vexo(Session, VEXO_DES) {}
 
+// Against the screen's right edge, 3 pixels from the top, or just below
+// what the desktop keeps there (GNOME's top bar).
 QPoint TOverlayRun::Panel1Start() const {
-    return QPoint(Session.ScreenSize().width() - Layout::Panel1Size.width(), 3);
+    return QPoint(Session.ScreenSize().width() - Layout::Panel1Size.width(),
+                  std::max(3, Session.WorkArea().top()));
 }
 
 bool TOverlayRun::Start() {
