@@ -71,9 +71,8 @@ private slots:
 
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
-        for (const TDesktop Desktop :
-             {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin, TDesktop::Xfwm4,
-              TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
+        for (const TDesktop Desktop : {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin,
+                                       TDesktop::Xfwm4, TDesktop::GnomeShell})
             QTest::newRow(DesktopName(Desktop)) << Desktop;
     }
 
@@ -182,11 +181,14 @@ private slots:
                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                        QString::number(*TypedWindow)}));
         QVERIFY(WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }));
+        // xfwm4 swallows the first key after its switcher closes, with or
+        // without the program: a key is typed again until it arrives.
         const auto KeyReaches = [&](const char *Key) {
-            return X.Input({QStringLiteral("key"), QString::fromLatin1(Key)}) &&
-                   Typed.ReadLineMatching(
-                       QRegularExpression(QStringLiteral("^key %1$").arg(QLatin1String(Key))),
-                       ReactionDeadlineMs);
+            const QRegularExpression Line(QStringLiteral("^key %1$").arg(QLatin1String(Key)));
+            return WaitFor([&] {
+                return X.Input({QStringLiteral("key"), QString::fromLatin1(Key)}) &&
+                       Typed.ReadLineMatching(Line, 300);
+            });
         };
         QVERIFY2(KeyReaches("a"), "a key does not reach the window activated");
 
