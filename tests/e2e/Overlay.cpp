@@ -6,6 +6,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
 
+#include <algorithm>
+
 namespace {
 QRect Stored(const char *Name) {
     return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
@@ -104,9 +106,12 @@ const QString AboutTitle = QStringLiteral("A propos...");
 TOverlayRun::TOverlayRun(TSessionSetup Setup)
     : Session(std::move(Setup)), Vexo(Session, VEXO_DES) {}
 
+// Against the screen's right edge, 3 pixels from the top, or just below
+// what the desktop keeps there (GNOME's top bar).
 QPoint TOverlayRun::Panel1Start() const {
     const QRect Primary = Session.PrimaryScreen();
-    return QPoint(Primary.right() + 1 - Layout::Panel1Size.width(), Primary.top() + 3);
+    return QPoint(Primary.right() + 1 - Layout::Panel1Size.width(),
+                  std::max(Primary.top() + 3, Session.WorkArea().top()));
 }
 
 bool TOverlayRun::Start() {

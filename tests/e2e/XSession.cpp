@@ -7,6 +7,9 @@
 // Xlib's macros last, after every Qt header.
 #include "XConnection.h"
 
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -82,6 +85,38 @@ QRect TXSession::PrimaryScreen() const {
 
 bool TXSession::Compositing() const {
     return Connection->Owned("_NET_WM_CM_S0");
+}
+
+QRect TXSession::WorkArea() const {
+    const QList<long> Area = CardinalsOf(Connection->Root(), "_NET_WORKAREA");
+    if (Area.size() < 4)
+        return QRect(QPoint(0, 0), ScreenSize());
+    return QRect(int(Area[0]), int(Area[1]), int(Area[2]), int(Area[3]));
+}
+
+bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const {
+    // One connection to the session's bus for the test process, opened
+    // on the first call.
+    const QString Name = QStringLiteral("vexo-e2e ") + BusAddress;
+    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, Name);
+    QDBusMessage Call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
+    Call << Script;
+    const QDBusMessage Reply = Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+    const QList<QVariant> Values = Reply.arguments();
+    const bool Done =
+        Reply.type() == QDBusMessage::ReplyMessage && Values.size() == 2 && Values[0].toBool();
+    if (!Done) {
+        if (Warn)
+            qWarning("Eval of %s failed: %s %s", qPrintable(Script),
+                     qPrintable(Reply.errorMessage()),
+                     Values.size() == 2 ? qPrintable(Values[1].toString()) : "");
+        return false;
+    }
+    if (Json)
+        *Json = Values[1].toString();
+    return true;
 }
 
 QImage TXSession::Screenshot() const {

@@ -24,6 +24,10 @@ enum class TDesktop {
     // them through their XWayland.
     MutterWayland,
     KWinWayland,
+    // GNOME Shell as a school's GNOME session runs it, on X11 and nested on
+    // Wayland; read from inside through its Eval method.
+    GnomeShell,
+    GnomeShellWayland,
 };
 const char *DesktopName(TDesktop Desktop);
 bool IsWayland(TDesktop Desktop);
@@ -105,6 +109,15 @@ public:
     QProcessEnvironment WaylandEnvironment() const;
     // Whether a compositing manager runs (it owns _NET_WM_CM_S0).
     bool Compositing() const;
+    // What the desktop leaves to windows (_NET_WORKAREA of the first desktop):
+    // the screen less its panels and bars.
+    QRect WorkArea() const;
+    // Runs JavaScript inside GNOME Shell (org.gnome.Shell.Eval, which the
+    // session's test extension unlocks) and gives the JSON of its value;
+    // returns false when it fails, with a warning unless told not to.
+    bool ShellEval(const QString &Script, QString *Json = nullptr, bool Warn = true) const;
+    // Where the desktop looks for desktop entries and icons of its own user.
+    QString DataHome() const { return Dir.filePath(QStringLiteral("data")); }
 
     QImage Screenshot() const;
 
@@ -167,6 +180,12 @@ private:
     bool ReadDisplayNumber(QProcess &Server, const QString &Name);
     bool StartX11Desktop();
     bool StartWaylandDesktop();
+    bool ReachWaylandDesktop(const QString &Name, const QSize &Size);
+    bool StartSystemBusStandIn();
+    bool PrepareGnomeShell();
+    QProcessEnvironment GnomeShellEnvironment() const;
+    bool StartGnomeShellWayland();
+    bool GnomeShellReady();
     bool ManagesNewWindows(const TConnection &On, const QString &Manager);
     QProcessEnvironment BaseEnvironment() const;
     const TConnection &Screen() const;
@@ -179,6 +198,7 @@ private:
     QString XAuthority;
     QString WaylandDisplay;
     QString BusAddress;
+    QString SystemBusAddress;
     // The nested compositor's first client, which the compositor outlives
     // only when told to end.
     qint64 FirstClientPid = 0;
