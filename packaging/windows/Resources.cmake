@@ -46,3 +46,6 @@ if(WIN32)
     # point calls main() from WinMain.
     set_target_properties(vexo-des PROPERTIES WIN32_EXECUTABLE ON)
 endif()
+
+# The Windows Installer package, from the same values.
+include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)

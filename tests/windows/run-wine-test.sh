@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds vexo-des.exe from this tree with the cross-built Qt that
-# scripts/windows-build keeps in its cache, then runs the wine test on it.
+# Builds vexo-des.exe and its Windows Installer package from this tree with the
+# cross-built Qt that scripts/windows-build keeps in its cache, then runs the
+# wine test on them.
 # Without that Qt (built once: a quarter of an hour on 16 cores, far longer on
 # two) or without wine, says why and exits 77, which ctest reports as skipped.
 #   run-wine-test.sh TEST_PROGRAM WORK_DIR
@@ -17,15 +18,22 @@ skip() {
 if ! qt=$("$top/scripts/windows-build" --qt-prefix 2>/dev/null); then
     skip "no cross-built Qt for Windows in the cache: run scripts/windows-build once to build it"
 fi
-command -v wine >/dev/null 2>&1 || skip "wine is not installed: scripts/windows-build installs it"
+for tool in wine wixl msiinfo; do
+    command -v $tool >/dev/null 2>&1 || skip "$tool is not installed: scripts/windows-build installs it"
+done
 
 mkdir -p "$work"
-echo "run-wine-test: building vexo-des.exe with the Qt in $qt"
-if ! exe=$("$top/scripts/windows-build" --build-dir "$work/build" 2>"$work/windows-build.log"); then
+echo "run-wine-test: building vexo-des.exe and its package with the Qt in $qt"
+if ! built=$("$top/scripts/windows-build" --build-dir "$work/build" 2>"$work/windows-build.log"); then
     cat "$work/windows-build.log"
-    echo "FAIL: vexo-des.exe does not build"
+    echo "FAIL: vexo-des.exe or its package does not build"
     exit 1
 fi
+exe=$(sed -n 1p <<<"$built")
+msi=$(sed -n 2p <<<"$built")
+# The generated WiX source the package was built from: the test builds other
+# versions' packages from it.
+wxs="$work/build/packaging/vexo-des.wxs"
 
 # What wine's X windows cannot tell (owners, extended styles, the foreground
 # window) a small Win32 program reads from inside.
@@ -38,16 +46,35 @@ fi
 
 # A prefix of the test's own, made once: its first start takes a quarter of a
 # minute. No Mono or Gecko: a Qt program needs neither, and wine would offer
-# to download them.
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# to download them. No winemenubuilder either: it would copy the Start menu's
+# shortcuts into the desktop's menus of the user running the test; the
+# registry's override also holds for wine's services, which msiexec's
+# installs run in.
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+# The program's folder is "Vexo - Dés": wine reads the paths it is given in
+# the locale's character set.
+export LC_ALL=C.UTF-8
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "run-wine-test: making the wine prefix $WINEPREFIX"
     DISPLAY= wine wineboot --init >/dev/null 2>&1
+    DISPLAY= wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d "" /f \
+        >/dev/null 2>&1
     wineserver -w
 fi
+# What an earlier run that stopped half way left: the package installed, the
+# screen's scale changed.
+for package in "$work"/vexo-des-*-x64.msi "$msi"; do
+    if [ -f "$package" ]; then DISPLAY= wine msiexec /x "$package" /qn >/dev/null 2>&1; fi
+done
+DISPLAY= wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+# The test's programs must not join the wine server of these: its desktop,
+# started without a display, would show them nowhere.
+wineserver -w
 
 cd "$work" || exit 1
-VEXO_WINDOWS_EXE="$exe" VEXO_WIN32_PROBE="$probe" "$test_program"
+VEXO_WINDOWS_EXE="$exe" VEXO_WINDOWS_MSI="$msi" VEXO_WINDOWS_WXS="$wxs" VEXO_WIN32_PROBE="$probe" \
+    "$test_program"
 status=$?
 # wine's server outlives the program by a few seconds; the next run must not
 # meet the one of this run.

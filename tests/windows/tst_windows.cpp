@@ -1,34 +1,127 @@
-// vexo-des.exe, the Windows build: the icon and the version block that
-// Explorer shows, read from the .exe itself; then the program run under wine
-// on a private X server with openbox and watched as a user of a Windows board
-// would. It starts with Panel1 at the top right, the one topmost window with
-// the taskbar button, and nothing else over the desktop; a tap rolls the die
-// and a second one stops it, neither taking the foreground; the help picture
-// opens the about window, whose link goes to the desktop's handler of web
-// addresses; the close picture ends the program with exit code 0.
+// vexo-des.exe, the Windows build, and the Windows Installer package that
+// schools deploy it with. The icon and the version block that Explorer shows,
+// read from the .exe itself; the package's tables read back with msiitools'
+// msiinfo. Then, under wine on a private X server with openbox, as IT and a
+// teacher would: the package installed silently puts the program in Program
+// Files with its Start-menu shortcut and its Add/Remove Programs entry; the
+// shortcut starts it with Panel1 at the top right, the one topmost window
+// with the taskbar button, and nothing else over the desktop; a tap rolls the
+// die and a second one stops it, neither taking the foreground; the help
+// picture opens the about window, whose link goes to the desktop's handler of
+// web addresses; the close picture ends the program with exit code 0. At 144
+// and 192 dpi the program shows Panel1 at that scale with its dice drawn at
+// it. A later version's package replaces the installed one, and silent
+// removal leaves nothing of the package behind.
 //
-// One run of the program goes through the steps in order, as one lesson
-// would: starting wine is the slow part.
+// The steps run in order, as one school year would: starting wine is the
+// slow part.
 
+#include "FaceMeasure.h"
+#include "MsiTables.h"
 #include "Overlay.h"
 #include "PeResources.h"
 #include "Poll.h"
 #include "Program.h"
 #include "VersionInfo.h"
+#include "WineRegistry.h"
 #include "XSession.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+#include <QtCore/QUuid>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 const QSize ScreenSize(1280, 800);
 constexpr quint16 French = 0x040C; // LANG_FRENCH, SUBLANG_FRENCH
+
+const QString ProductName = QString::fromUtf8("Vexo - Dés");
+// Windows Installer finds the installed version a package replaces by this
+// code: changed, it would leave every school's copy behind.
+const QString UpgradeCode = QStringLiteral("{912E92F5-EA09-4CD3-A04A-68C7F0E9D26D}");
+const QString UninstallKey =
+    QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString DesktopSettingsKey = QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Desktop");
+constexpr int StandardDpi = 96;
+constexpr int MsiexecDeadlineMs = 120000;
+// What Windows Installer answers when a package of the product already
+// installed, but not the same package, is installed again.
+constexpr int ErrorProductVersion = 1638;
+
+// The folders of wine's C: drive.
+QString DriveC() {
+    return qEnvironmentVariable("WINEPREFIX") + QStringLiteral("/drive_c");
+}
+
+QString ProgramFolder() {
+    return DriveC() + QStringLiteral("/Program Files/") + ProductName;
+}
+
+QString InstalledProgram() {
+    return ProgramFolder() + QStringLiteral("/vexo-des.exe");
+}
+
+// The Start menu's Programs folders: the one for every user, where Windows
+// puts a per-machine package's shortcuts, and each user's own, where wine
+// puts them (its Windows Installer does not move the Start menu for ALLUSERS).
+QStringList ProgramMenuFolders() {
+    QStringList Folders{DriveC() +
+                        QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs")};
+    for (const QString &User :
+         QDir(DriveC() + QStringLiteral("/users")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        Folders.append(DriveC() + QStringLiteral("/users/") + User +
+                       QStringLiteral("/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"));
+    return Folders;
+}
+
+// Every file of the Start menu that is the program's shortcut.
+QStringList Shortcuts() {
+    QStringList Found;
+    for (const QString &Folder : ProgramMenuFolders()) {
+        const QString Shortcut = Folder + QLatin1Char('/') + ProductName + QStringLiteral(".lnk");
+        if (QFileInfo::exists(Shortcut))
+            Found.append(Shortcut);
+    }
+    return Found;
+}
+
+QByteArray Contents(const QString &Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+// A path of wine's C: drive as its Unix file.
+QString UnixPath(QString WindowsPath) {
+    WindowsPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (WindowsPath.startsWith(QStringLiteral("C:/"), Qt::CaseInsensitive))
+        return DriveC() + WindowsPath.mid(2);
+    return WindowsPath;
+}
+
+// How Windows Installer writes a code in its registry keys: each group's hex
+// digits in reverse, the last two groups' byte by byte.
+QString Squashed(const QString &Code) {
+    const QString Hex = QString(Code).remove(QRegularExpression(QStringLiteral("[{}-]"))).toUpper();
+    QString Out;
+    for (const auto &[From, Length] : {std::pair{0, 8}, std::pair{8, 4}, std::pair{12, 4}}) {
+        QString Group = Hex.mid(From, Length);
+        std::reverse(Group.begin(), Group.end());
+        Out += Group;
+    }
+    for (int Byte = 16; Byte < 32; Byte += 2)
+        Out += Hex.mid(Byte + 1, 1) + Hex.mid(Byte, 1);
+    return Out;
+}
 
 QPoint Panel1Start() {
     return {ScreenSize.width() - Layout::Panel1Size.width(), 3};
@@ -48,6 +141,11 @@ struct TWin32Window {
     bool OnTaskbar() const { return Visible && (AppWindow || (!Owned && !ToolWindow)); }
 };
 
+// A point of the 96-dpi layout on a screen at Scale.
+QPoint ScaledPoint(QPoint At, double Scale) {
+    return {qRound(At.x() * Scale), qRound(At.y() * Scale)};
+}
+
 // The screen as the test saw it at a step, kept beside the test's output.
 void Keep(const QImage &Screen, const char *Name) {
     Screen.save(QDir::current().filePath(QString::fromLatin1(Name) + QStringLiteral(".png")));
@@ -58,8 +156,78 @@ class TestWindows : public QObject {
     Q_OBJECT
 
     QList<ResourceFile::Resource> Resources;
+    QString Package;
     std::unique_ptr<TXSession> Session;
     std::unique_ptr<TProgram> Vexo;
+
+    // Runs a Windows program of wine's (msiexec, reg) to its end in the
+    // session's prefix: its exit code, or -1 when it does not end.
+    int RunWine(const QStringList &Arguments) const {
+        QProcess Wine;
+        Wine.setProcessEnvironment(Session->Environment());
+        Wine.start(QStringLiteral("wine"), Arguments);
+        if (!Wine.waitForFinished(MsiexecDeadlineMs) || Wine.exitStatus() != QProcess::NormalExit) {
+            qWarning() << "wine" << Arguments << "does not end:" << Wine.readAllStandardError();
+            return -1;
+        }
+        return Wine.exitCode();
+    }
+
+    // msiexec as IT runs it: no window, no question.
+    int Msiexec(const QString &Operation, const QString &PackageFile) const {
+        return RunWine({QStringLiteral("msiexec"), Operation, PackageFile, QStringLiteral("/qn")});
+    }
+
+    // The entries of Add/Remove Programs named after the program, by their
+    // keys.
+    QMap<QString, WineRegistry::TValues> ProgramEntries() const {
+        QMap<QString, WineRegistry::TValues> Entries;
+        const auto Keys = WineRegistry::Export(Session->Environment(), UninstallKey);
+        if (Keys)
+            for (auto Key = Keys->cbegin(); Key != Keys->cend(); ++Key)
+                if (Key.value().value(QStringLiteral("DisplayName")) == ProductName)
+                    Entries.insert(Key.key(), Key.value());
+        return Entries;
+    }
+
+    // A package of Version built from the same WiX source as the build's,
+    // with the product code the build gives that version.
+    QString BuildPackage(const QString &Version, const QString &FileName) const {
+        const QFileInfo Source(qEnvironmentVariable("VEXO_WINDOWS_WXS"));
+        const QString Output = QDir::current().filePath(FileName);
+        const QString ProductCode = QUuid::createUuidV5(QUuid::fromString(UpgradeCode), Version)
+                                        .toString(QUuid::WithoutBraces)
+                                        .toUpper();
+        QProcess Wixl;
+        Wixl.setWorkingDirectory(Source.absolutePath());
+        Wixl.start(QStringLiteral("wixl"),
+                   {QStringLiteral("-a"), QStringLiteral("x64"), QStringLiteral("-D"),
+                    QStringLiteral("ProductVersion=") + Version, QStringLiteral("-D"),
+                    QStringLiteral("ProductCode=") + ProductCode, QStringLiteral("-o"), Output,
+                    Source.absoluteFilePath()});
+        if (!Wixl.waitForFinished(MsiexecDeadlineMs) || Wixl.exitCode() != 0) {
+            qWarning() << "wixl fails:" << Wixl.readAllStandardError();
+            return {};
+        }
+        return Output;
+    }
+
+    // Whether the die of a Panel1 at TopLeft on a screen at Scale shows a
+    // face: its pips are black.
+    bool DieDrawnScaled(QPoint Panel1TopLeft, double Scale) const {
+        const QImage Die = Screen().copy(
+            QRect(Panel1TopLeft + ScaledPoint(Layout::LoneDie, Scale), Layout::DieSize * Scale));
+        for (int Y = 0; Y < Die.height(); ++Y)
+            for (int X = 0; X < Die.width(); ++X)
+                if (qGray(Die.pixel(X, Y)) < 32)
+                    return true;
+        return false;
+    }
+
+    bool SetDpi(int Dpi) const {
+        return WineRegistry::SetNumber(Session->Environment(), DesktopSettingsKey,
+                                       QStringLiteral("LogPixels"), quint32(Dpi));
+    }
 
     QImage Screen() const { return Session->Screenshot(); }
 
@@ -155,14 +323,17 @@ private slots:
         Script.close();
         Script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QDir::currentPath().toUtf8() + ':' + qgetenv("PATH"));
+        Package = qEnvironmentVariable("VEXO_WINDOWS_MSI");
+        QVERIFY2(QFileInfo::exists(Package),
+                 "VEXO_WINDOWS_MSI names no package (run-wine-test.sh sets it)");
         Session = std::make_unique<TXSession>(ScreenSize);
         QVERIFY2(Session->StartError().isEmpty(), qPrintable(Session->StartError()));
-        Vexo = std::make_unique<TProgram>(*Session, QStringLiteral("wine"), QStringList{Exe});
-        QVERIFY2(Vexo->Start(), "wine does not start");
     }
 
     void cleanupTestCase() {
         Vexo.reset();
+        if (Session)
+            SetDpi(StandardDpi);
         Session.reset();
     }
 
@@ -217,7 +388,132 @@ private slots:
         QCOMPARE(Node->Text(), Value);
     }
 
+    void PackageProperty_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Value");
+        QTest::newRow("ProductName") << "ProductName" << ProductName;
+        QTest::newRow("ProductVersion") << "ProductVersion"
+                                        << "1.0.0.0";
+        // The publisher, as the .exe's version block names it.
+        QTest::newRow("Manufacturer") << "Manufacturer" << QString::fromUtf8(VEXO_MAKER_ADDRESS);
+        QTest::newRow("UpgradeCode") << "UpgradeCode" << UpgradeCode;
+        // Per machine: for every user of the classroom's computer.
+        QTest::newRow("ALLUSERS") << "ALLUSERS"
+                                  << "1";
+        QTest::newRow("ARPPRODUCTICON") << "ARPPRODUCTICON"
+                                        << "MAINICON.ico";
+        QTest::newRow("ARPURLINFOABOUT")
+            << "ARPURLINFOABOUT"
+            << QStringLiteral("https://") + QString::fromUtf8(VEXO_MAKER_ADDRESS);
+    }
+
+    void PackageProperty() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Value);
+        QCOMPARE(MsiTables::Property(Package, Name), std::optional<QString>(Value));
+    }
+
+    // The .exe alone, in its own folder of the 64-bit Program Files, from a
+    // 64-bit component.
+    void PackageHoldsTheProgramAloneInProgramFiles() {
+        const auto Files = MsiTables::Rows(Package, QStringLiteral("File"));
+        QVERIFY(Files);
+        QCOMPARE(Files->size(), 1);
+        const QStringList File = Files->front();
+        QCOMPARE(File.value(2), QStringLiteral("vexo-des.exe"));
+        QCOMPARE(File.value(3).toLongLong(),
+                 QFileInfo(qEnvironmentVariable("VEXO_WINDOWS_EXE")).size());
+
+        const auto Components = MsiTables::Rows(Package, QStringLiteral("Component"));
+        QVERIFY(Components);
+        QCOMPARE(Components->size(), 1);
+        const QStringList Component = Components->front();
+        QCOMPARE(Component.value(0), File.value(1));
+        constexpr int Component64Bit = 0x100; // msidbComponentAttributes64bit
+        QVERIFY(Component.value(3).toInt() & Component64Bit);
+
+        const auto Directories = MsiTables::Rows(Package, QStringLiteral("Directory"));
+        QVERIFY(Directories);
+        QStringList Folder;
+        for (const QStringList &Directory : *Directories)
+            if (Directory.value(0) == Component.value(2))
+                Folder = Directory;
+        QCOMPARE(Folder.value(1), QStringLiteral("ProgramFiles64Folder"));
+        QCOMPARE(Folder.value(2), ProductName);
+    }
+
+    // One shortcut, in the Start menu's Programs, straight to the .exe, with
+    // the program's own icon, which Add/Remove Programs shows too.
+    void PackageHasTheStartMenuShortcutWithTheProgramsIcon() {
+        const auto Shortcuts = MsiTables::Rows(Package, QStringLiteral("Shortcut"));
+        QVERIFY(Shortcuts);
+        QCOMPARE(Shortcuts->size(), 1);
+        const QStringList Shortcut = Shortcuts->front();
+        QCOMPARE(Shortcut.value(1), QStringLiteral("ProgramMenuFolder"));
+        QCOMPARE(Shortcut.value(2), ProductName);
+        const auto Files = MsiTables::Rows(Package, QStringLiteral("File"));
+        QVERIFY(Files && !Files->isEmpty());
+        QCOMPARE(Shortcut.value(4),
+                 QStringLiteral("[#") + Files->front().value(0) + QLatin1Char(']'));
+        QCOMPARE(Shortcut.value(8), QStringLiteral("MAINICON.ico"));
+
+        const auto Icons = MsiTables::Rows(Package, QStringLiteral("Icon"));
+        QVERIFY(Icons);
+        QCOMPARE(Icons->size(), 1);
+        QCOMPARE(Icons->front().value(0), QStringLiteral("MAINICON.ico"));
+        QCOMPARE(MsiTables::Stream(Package, QStringLiteral("Icon.MAINICON.ico")),
+                 Contents(QStringLiteral(VEXO_RESOURCES_DIR "/MAINICON.ico")));
+    }
+
+    // What a silent install (msiexec /i /qn) leaves: the .exe in Program
+    // Files, the same bytes as built; its shortcut in the Start menu, with
+    // the program's icon; one entry in Add/Remove Programs with the version,
+    // the publisher, the maker's address and the icon.
+    void SilentInstallPutsTheProgramItsShortcutAndItsEntryInPlace() {
+        QCOMPARE(Msiexec(QStringLiteral("/i"), Package), 0);
+
+        QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("vexo-des.exe")});
+        QVERIFY(Contents(InstalledProgram()) == Contents(qEnvironmentVariable("VEXO_WINDOWS_EXE")));
+        QCOMPARE(Shortcuts().size(), 1);
+
+        const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
+        QCOMPARE(Entries.size(), 1);
+        const WineRegistry::TValues Entry = Entries.first();
+        QCOMPARE(Entry.value(QStringLiteral("DisplayVersion")), QStringLiteral("1.0.0.0"));
+        QCOMPARE(Entry.value(QStringLiteral("Publisher")), QString::fromUtf8(VEXO_MAKER_ADDRESS));
+        QCOMPARE(Entry.value(QStringLiteral("URLInfoAbout")),
+                 QStringLiteral("https://") + QString::fromUtf8(VEXO_MAKER_ADDRESS));
+        QVERIFY(Entries.firstKey().endsWith(
+            *MsiTables::Property(Package, QStringLiteral("ProductCode"))));
+
+        // The icon Add/Remove Programs shows for a Windows Installer product
+        // is the one its Products key names; the shortcut names the same file.
+        const QString ProductKey =
+            QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Classes\\Installer\\Products\\") +
+            Squashed(*MsiTables::Property(Package, QStringLiteral("ProductCode")));
+        const auto Product = WineRegistry::Export(Session->Environment(), ProductKey);
+        QVERIFY2(Product, qPrintable(ProductKey));
+        const QString Icon = Product->value(ProductKey).value(QStringLiteral("ProductIcon"));
+        QVERIFY2(!Icon.isEmpty(), "no ProductIcon");
+        QCOMPARE(Contents(UnixPath(Icon)),
+                 Contents(QStringLiteral(VEXO_RESOURCES_DIR "/MAINICON.ico")));
+        const QByteArray Link = Contents(Shortcuts().front());
+        // The shell link's local path is in the ANSI code page, 1252 here.
+        QVERIFY2(Link.contains((QStringLiteral("C:\\Program Files\\") + ProductName +
+                                QStringLiteral("\\vexo-des.exe"))
+                                   .toLatin1()),
+                 "the shortcut does not lead to the installed program");
+        QVERIFY2(Link.contains(
+                     QByteArray(reinterpret_cast<const char *>(Icon.utf16()), Icon.size() * 2)),
+                 "the shortcut does not take its icon from the installed product's");
+    }
+
+    // Started from where the package put it.
     void StartsWithPanel1AtTheTopRightOverTheDesktop() {
+        Vexo = std::make_unique<TProgram>(*Session, QStringLiteral("wine"),
+                                          QStringList{InstalledProgram()});
+        QVERIFY2(Vexo->Start(), "wine does not start");
         QVERIFY2(WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }, StartDeadlineMs),
                  qPrintable(QStringLiteral("Panel1 is not drawn at the top right; stderr: ") +
                             Vexo->Errors()));
@@ -312,6 +608,173 @@ private slots:
         int ExitCode = -1;
         QVERIFY2(Vexo->WaitForExit(StartDeadlineMs, ExitCode), "the program does not end");
         QCOMPARE(ExitCode, 0);
+    }
+
+    // The Start menu's shortcut, opened as the shell opens it, starts the
+    // installed program; its close picture ends it again.
+    void StartMenuShortcutStartsTheProgram() {
+        QCOMPARE(RunWine({QStringLiteral("start"), QStringLiteral("/unix"), Shortcuts().value(0)}),
+                 0);
+        QList<TWin32Window> Shown;
+        QVERIFY2(WaitFor(
+                     [&] {
+                         Shown = VisibleProgramWindows();
+                         return Shown.size() == 1 && Panel1ShownAt(Screen(), Panel1Start());
+                     },
+                     StartDeadlineMs),
+                 "the shortcut starts no program showing Panel1");
+        QCOMPARE(Shown.front().Bounds, QRect(Panel1Start(), Layout::Panel1Size));
+        QVERIFY(Session->Click(Panel1Start() + Layout::PictureCentre("imClose")));
+        QVERIFY2(WaitFor([&] { return VisibleProgramWindows().isEmpty(); }, StartDeadlineMs),
+                 "the program started from the shortcut does not end");
+    }
+
+    // At 144 and 192 dpi (wine's LogPixels, read when a program starts)
+    // Windows asks for a scale of 1.5 and 2: Panel1 is that much larger, and
+    // its die is drawn at the screen's pixels, not the 96-dpi picture
+    // enlarged.
+    void Panel1AtScale_data() {
+        QTest::addColumn<int>("Dpi");
+        QTest::addColumn<double>("Scale");
+        QTest::addColumn<QSize>("Panel1Size");
+        QTest::newRow("144 dpi") << 144 << 1.5 << QSize(248, 143);
+        QTest::newRow("192 dpi") << 192 << 2.0 << QSize(330, 190);
+    }
+
+    void Panel1AtScale() {
+        QFETCH(int, Dpi);
+        QFETCH(double, Scale);
+        QFETCH(QSize, Panel1Size);
+        QVERIFY(SetDpi(Dpi));
+        TProgram Scaled(*Session, QStringLiteral("wine"), {InstalledProgram()});
+        QVERIFY2(Scaled.Start(), "wine does not start");
+        QList<TWin32Window> Shown;
+        WaitFor(
+            [&] {
+                Shown = VisibleProgramWindows();
+                return Shown.size() == 1 && Shown.front().Bounds.size() == Panel1Size &&
+                       DieDrawnScaled(Shown.front().Bounds.topLeft(), Scale);
+            },
+            StartDeadlineMs);
+        QCOMPARE(Shown.size(), 1);
+        const QRect Panel1 = Shown.front().Bounds;
+        Keep(Screen(), Dpi == 144 ? "wine-144dpi" : "wine-192dpi");
+        QCOMPARE(Panel1.size(), Panel1Size);
+        // Against the screen's right edge, as at 96 dpi.
+        QVERIFY2(std::abs(Panel1.right() + 1 - ScreenSize.width()) <= 1,
+                 qPrintable(QStringLiteral("Panel1 at %1,%2").arg(Panel1.x()).arg(Panel1.y())));
+
+        const int FaceSide = qRound(64 * Scale);
+        const QPoint FaceAt = Panel1.topLeft() + ScaledPoint(Layout::LoneDie + QPoint(1, 1), Scale);
+        const QImage Face = Screen().copy(QRect(FaceAt, QSize(FaceSide, FaceSide)));
+        const QString Fault = FaceDrawingFault(Face, Scale);
+        if (!Fault.isEmpty())
+            Face.save(QDir::current().filePath(QStringLiteral("face-%1dpi.png").arg(Dpi)));
+        QVERIFY2(Fault.isEmpty(), qPrintable(Fault));
+
+        QVERIFY(Session->Click(Panel1.topLeft() +
+                               ScaledPoint(Layout::PictureCentre("imClose"), Scale)));
+        int ExitCode = -1;
+        QVERIFY2(Scaled.WaitForExit(StartDeadlineMs, ExitCode), "the program does not end");
+        QCOMPARE(ExitCode, 0);
+    }
+
+    // The package of the version installed, built again, is not a second
+    // product: Windows Installer refuses it (1638, "Another version of this
+    // product is already installed"); wine's takes it for the installed one,
+    // with nothing to do. Either way one entry stays, the version installed.
+    void SameVersionBuiltAgainIsNotInstalledTwice() {
+        QVERIFY(SetDpi(StandardDpi));
+        const QString Again =
+            BuildPackage(QStringLiteral("1.0.0.0"), QStringLiteral("again-1.0.0.0.msi"));
+        QVERIFY(!Again.isEmpty());
+        QCOMPARE(MsiTables::Property(Again, QStringLiteral("ProductCode")),
+                 MsiTables::Property(Package, QStringLiteral("ProductCode")));
+        const int Code = Msiexec(QStringLiteral("/i"), Again);
+        qInfo("the same version built again: msiexec exits with %d", Code);
+        QVERIFY2(Code == 0 || Code == ErrorProductVersion, qPrintable(QString::number(Code)));
+        const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
+        QCOMPARE(Entries.size(), 1);
+        QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
+                 QStringLiteral("1.0.0.0"));
+    }
+
+    // 1.0.0.1 over 1.0.0.0: one entry, the later version, and the program in
+    // its place with its one shortcut.
+    void LaterVersionReplacesTheInstalledOne() {
+        const QString Later =
+            BuildPackage(QStringLiteral("1.0.0.1"), QStringLiteral("vexo-des-1.0.0.1-x64.msi"));
+        QVERIFY(!Later.isEmpty());
+        QCOMPARE(Msiexec(QStringLiteral("/i"), Later), 0);
+        const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
+        QCOMPARE(Entries.size(), 1);
+        QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
+                 QStringLiteral("1.0.0.1"));
+        QVERIFY(Entries.firstKey().endsWith(
+            *MsiTables::Property(Later, QStringLiteral("ProductCode"))));
+        QVERIFY(Contents(InstalledProgram()) == Contents(qEnvironmentVariable("VEXO_WINDOWS_EXE")));
+        QCOMPARE(Shortcuts().size(), 1);
+    }
+
+    // With 1.1.0.0 installed (it replaces 1.0.0.1), the 1.0.0.0 package is
+    // refused: Windows Installer compares the first three fields of versions.
+    void EarlierVersionIsRefusedWhileALaterOneIsInstalled() {
+        const QString Later =
+            BuildPackage(QStringLiteral("1.1.0.0"), QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
+        QVERIFY(!Later.isEmpty());
+        QCOMPARE(Msiexec(QStringLiteral("/i"), Later), 0);
+        const int Code = Msiexec(QStringLiteral("/i"), Package);
+        qInfo("1.0.0.0 over 1.1.0.0: msiexec exits with %d", Code);
+        QVERIFY(Code != 0);
+        const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
+        QCOMPARE(Entries.size(), 1);
+        QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
+                 QStringLiteral("1.1.0.0"));
+        QVERIFY(QFileInfo::exists(InstalledProgram()));
+    }
+
+    // msiexec /x /qn: no file, folder, shortcut or registry key of the
+    // package is left, of any version.
+    void SilentRemovalLeavesNothingBehind() {
+        const QString Latest = QDir::current().filePath(QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
+        QCOMPARE(Msiexec(QStringLiteral("/x"), Latest), 0);
+        QVERIFY2(!QFileInfo::exists(ProgramFolder()), qPrintable(ProgramFolder()));
+        QCOMPARE(Shortcuts(), QStringList());
+        QCOMPARE(ProgramEntries().size(), 0);
+        // Windows Installer's own records: the products, their features and
+        // components, the upgrade code, the cached package and icon.
+        QStringList Codes{UpgradeCode};
+        for (const QString &Built :
+             {Package, QDir::current().filePath(QStringLiteral("vexo-des-1.0.0.1-x64.msi")),
+              Latest})
+            Codes.append(
+                MsiTables::Property(Built, QStringLiteral("ProductCode")).value_or(UpgradeCode));
+        QStringList Traces;
+        for (const QString &Root : {QStringLiteral("HKEY_LOCAL_MACHINE\\Software"),
+                                    QStringLiteral("HKEY_CURRENT_USER\\Software")}) {
+            const auto Keys = WineRegistry::Export(Session->Environment(), Root);
+            QVERIFY2(Keys, qPrintable(Root));
+            for (auto Key = Keys->cbegin(); Key != Keys->cend(); ++Key) {
+                QString Text = Key.key();
+                for (auto Value = Key.value().cbegin(); Value != Key.value().cend(); ++Value)
+                    Text += QLatin1Char('\n') + Value.key() + QLatin1Char('=') + Value.value();
+                bool Ours = Text.contains(ProductName, Qt::CaseInsensitive);
+                for (const QString &Code : Codes)
+                    Ours = Ours ||
+                           Text.contains(
+                               QString(Code).remove(QLatin1Char('{')).remove(QLatin1Char('}')),
+                               Qt::CaseInsensitive) ||
+                           Text.contains(Squashed(Code), Qt::CaseInsensitive);
+                if (Ours)
+                    Traces.append(Key.key());
+            }
+        }
+        QCOMPARE(Traces, QStringList());
+        QStringList Cached;
+        for (const QString &Code : Codes)
+            if (QFileInfo::exists(DriveC() + QStringLiteral("/windows/Installer/") + Code))
+                Cached.append(Code);
+        QCOMPARE(Cached, QStringList());
     }
 };
 
