@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 void InstallZoomedPictures() {
-    TBitmap::SetPictureDrawer([](const QString &Name, int Scale) {
+    TBitmap::SetPictureDrawer([](const QString &Name, qreal Scale) {
         try {
             if (Name.startsWith(QLatin1String("DICE")))
                 return DrawFace(Name.mid(4).toInt(), Scale);

@@ -48,8 +48,9 @@ void TfmDe::ReadLayout() {
     Shape2->OnMouseDown = std::bind_front(&TfmDe::Shape2MouseDown, this);
 }
 
-// The screen is read here to put Panel1 against its right edge; when the screen
-// later changes size, the layer keeps the panels on it.
+// The primary screen is read here to put Panel1 against its right edge and
+// Panel2 at its left, wherever it lies on the desktop; when the screens later
+// change, the layer keeps the panels on them.
 void TfmDe::FormCreate(QObject *) {
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
     fmDe->SetTop(Screen.top());

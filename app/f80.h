@@ -2,8 +2,8 @@
 #include "platform/Form.h"
 #include "ui_f80.h"
 
-// The overlay window: covers the primary screen, invisible but for its two
-// panels of dice, and lets every click elsewhere through to the windows beneath.
+// The overlay window: nothing of it is shown but its two panels of dice, each
+// a window of its own, so every click elsewhere reaches the windows beneath.
 // The play mode is nothing but what is shown where: Panel2, RxDice2 and
 // RxDice1's left.
 class TfmDe : public TForm, public Ui::TfmDe {

@@ -4,13 +4,17 @@
 #include "platform/Application.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
 
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char **argv) {
     TApplication Program(argc, argv);
+    // The class of every window (WM_CLASS), which the desktop entry names as
+    // its StartupWMClass; and the entry itself, which Wayland's app id gives.
     QCoreApplication::setApplicationName(QStringLiteral("vexo-des"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VexoDes"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::FileVersion));
     try {
         Application->SetTitle(QString::fromUtf8(Version::ProductTitle));

@@ -14,7 +14,6 @@
 TRxDice::TRxDice(QWidget *Owner) : TCustomControl(Owner) {
     Randomize();
     SetControlStyle(csCaptureMouse | csClickEvents | csSetCaption | csOpaque | csDoubleClicks);
-    DiceValue = 1;
     IntervalMs = 60;
     LoadFace();
     AutoSizeFlag = true;
@@ -48,7 +47,7 @@ void TRxDice::SetValue(int NewValue) {
 void TRxDice::LoadFace() {
     if (!Face)
         Face = std::make_unique<TBitmap>();
-    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), Zoom());
+    Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), PictureScale());
 }
 
 void TRxDice::SetAutoSize(bool NewValue) {
@@ -71,7 +70,7 @@ void TRxDice::ApplySizeRule() {
 }
 
 // On a zoomed panel the face is drawn at the panel's size.
-void TRxDice::ZoomChanged() {
+void TRxDice::ScaleChanged() {
     LoadFace();
     Invalidate();
 }
@@ -108,6 +107,10 @@ QRect TRxDice::PaintedOpaque() const {
 }
 
 void TRxDice::Paint(QPainter &Canvas) {
+    // The face drawn for the screen the panel is on now, which may have
+    // another scale than when it was loaded.
+    if (Face && Face->Scale() != PictureScale())
+        LoadFace();
     QRect Area = ClientRect();
     if (Face) {
         const int FaceWidth = Face->Width();
@@ -156,13 +159,12 @@ void TRxDice::SetRotate(bool NewValue) {
     if (!Timer) {
         Timer = new TRxTimer(this);
         // Its first wait starts as soon as it has a handler: with the die's
-        // interval, not the timer's own default.
+        // interval, not the timer's own default. A new timer is enabled, and
+        // later writes of Interval reach it through SetInterval.
         Timer->SetInterval(IntervalMs);
     }
     try {
         Timer->SetOnTimer([this](QObject *Sender) { RollTick(Sender); });
-        Timer->SetInterval(IntervalMs);
-        Timer->SetEnabled(true);
         RotateFlag = true;
         RollStartTick = GetTickCount();
         AnnounceRollStarted(*this);

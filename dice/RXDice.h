@@ -46,8 +46,6 @@ public:
     std::uint32_t AutoStopInterval() const { return AutoStopIntervalMs; }
     void SetAutoStopInterval(std::uint32_t NewValue) { AutoStopIntervalMs = NewValue; }
 
-    // The face for the current value; empty when its resource could not be loaded.
-    const TBitmap *FaceImage() const { return Face.get(); }
     // The timer that drives rolling: present from the start of a roll until the
     // tick that completes its stop.
     const TRxTimer *RollTimer() const { return Timer; }
@@ -69,7 +67,7 @@ protected:
     void Paint(QPainter &Canvas) override;
     QRect PaintedOpaque() const override;
     void AdjustSize() override { ApplySizeRule(); }
-    void ZoomChanged() override;
+    void ScaleChanged() override;
     void FocusChanged(QWidget *NewFocused) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 

@@ -1,7 +1,6 @@
 #include "RXDiceAccessible.h"
 
 #include "RXDice.h"
-#include "platform/AccessibleControls.h"
 #include "platform/AccessibleEvents.h"
 
 #include <QtCore/QCoreApplication>
@@ -13,10 +12,10 @@ QAccessibleInterface *DiceInterface(const QString &ClassName, QObject *Object) {
     return nullptr;
 }
 
-// Run as the application object is made, before any window exists. This file
-// is always linked where a die is, since the die announces through it.
+// Run as the application object is made, before any window exists, beside the
+// layer's own controls' interfaces. This file is always linked where a die is,
+// since the die announces through it.
 void InstallAccessibleDice() {
-    InstallAccessibleControls();
     QAccessible::installFactory(DiceInterface);
 }
 

@@ -15,4 +15,7 @@ struct TDieStyle {
     double PipRadius;      // in face units
     double PipInset;       // in face units
     int Samples;           // per pixel along each axis: 1 gives hard edges
+    // Whether the pips are moved onto the pixel grid, so that hard-edged
+    // pips all cover alike pixels.
+    bool PipsOnPixelGrid = false;
 };

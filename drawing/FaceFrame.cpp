@@ -1,5 +1,7 @@
 #include "FaceFrame.h"
 
+#include <cmath>
+
 TFaceFrame::TFaceFrame(QPointF Origin, QPointF AxisU, QPointF AxisV)
     : Origin(Origin), AxisU(AxisU), AxisV(AxisV),
       InverseDeterminant(1 / (AxisU.x() * AxisV.y() - AxisU.y() * AxisV.x())) {}
@@ -12,4 +14,20 @@ QPointF TFaceFrame::ToFace(QPointF Point) const {
 
 QPointF TFaceFrame::StepAlongRow() const {
     return {AxisV.y() * InverseDeterminant, -AxisU.y() * InverseDeterminant};
+}
+
+std::vector<QPointF> TFaceFrame::OnPixelGrid(std::vector<QPointF> At, double Radius) const {
+    const auto Phase = [Radius](double Along, double Across) {
+        const int Pixels = int(std::lround(2 * Radius * std::hypot(Along, Across)));
+        return Pixels % 2 ? 0.5 : 0.0;
+    };
+    const QPointF Offset(Phase(AxisU.x(), AxisV.x()), Phase(AxisU.y(), AxisV.y()));
+    const QPointF Middle = FromFace({0.5, 0.5});
+    const QPointF Placed(std::round(Middle.x() - Offset.x()) + Offset.x(),
+                         std::round(Middle.y() - Offset.y()) + Offset.y());
+    for (QPointF &Point : At) {
+        const QPointF FromMiddle = FromFace(Point) - Middle;
+        Point = ToFace(Placed + QPointF(std::round(FromMiddle.x()), std::round(FromMiddle.y())));
+    }
+    return At;
 }

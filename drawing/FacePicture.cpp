@@ -17,20 +17,20 @@ constexpr QRgb LightGrey = 0xFFC0C0C0;
 constexpr QRgb Magenta = 0xFFFF00FF;
 constexpr QRgb White = 0xFFFFFFFF;
 
-// The outline is two pixels thick at 64 pixels, so 2 * Scale at any scale.
+// The outline is two pixels thick at 64 pixels, so two units at any size.
 // Pixels are taken at their centres: the silhouette reaches a little past the
 // ideal hexagon so that the slanted staircase edges stay solid, and the outer
 // outline stops that much short of its width so the vertical edges come out
-// exactly 2 * Scale columns wide.
+// exactly two units wide at whole scales.
 constexpr double SilhouetteSlack = 0.4;
 constexpr double OuterOutlineShortfall = 0.3;
 
-double OuterOutline(int Scale) {
-    return 2.0 * Scale - OuterOutlineShortfall;
+double OuterOutline(double Unit) {
+    return 2.0 * Unit - OuterOutlineShortfall;
 }
 
-double InnerHalfOutline(int Scale) {
-    return 1.0 * Scale;
+double InnerHalfOutline(double Unit) {
+    return 1.0 * Unit;
 }
 
 // Pip radius in face units: the top rhombus is wider than a side face, so
@@ -39,14 +39,20 @@ double PipRadius(TCubeFace Face) {
     return Face == TCubeFace::Top ? 0.086 : 0.1;
 }
 
+// Pips moved onto the pixel grid can have pixel centres right on their rims
+// (at 1.25, say); a hair's breadth more radius counts those alike for every
+// pip, whatever the last bits of rounding.
+constexpr double RimTieMargin = 1e-9;
+
 double PipInset(TCubeFace Face) {
     return Face == TCubeFace::Top ? 0.25 : 0.23;
 }
 
-// The pips of the three faces, and how far each face's coordinates move for
-// one pixel along a row.
+// The pips of the three faces, in face coordinates: their centres and radii,
+// and how far each face's coordinates move for one pixel along a row.
 struct TPips {
     std::array<std::vector<QPointF>, 3> Centres;
+    std::array<double, 3> Radii;
     std::array<double, 3> Steps;
 };
 
@@ -63,12 +69,14 @@ struct TSample {
 
 constexpr double RoundingMargin = 1e-6;
 
-TSample PipSample(const TFacePoint &At, double Step, double Reach, const TPips &Pips) {
-    const double Radius = PipRadius(At.Face);
+TSample PipSample(const TFacePoint &At, double Reach, const TPips &Pips) {
+    const auto Face = std::size_t(At.Face);
+    const double Radius = Pips.Radii[Face];
+    const double Step = Pips.Steps[Face];
     bool OnPip = false;
     double Covered = 0;
     double Clear = Reach;
-    for (QPointF Pip : Pips.Centres[std::size_t(At.Face)]) {
+    for (QPointF Pip : Pips.Centres[Face]) {
         const double Across = At.U - Pip.x();
         const double Down = At.V - Pip.y();
         const double Distance = std::sqrt(Across * Across + Down * Down);
@@ -83,32 +91,31 @@ TSample PipSample(const TFacePoint &At, double Step, double Reach, const TPips &
     return {At.Face == TCubeFace::Left ? LightGrey : White, Clear};
 }
 
-TSample Sample(const TCube &Cube, QPointF Centre, int Scale, const TPips &Pips) {
+TSample Sample(const TCube &Cube, QPointF Centre, double Unit, const TPips &Pips) {
     const double Silhouette = Cube.SilhouetteDistance(Centre);
     if (Silhouette <= -SilhouetteSlack)
         return {Magenta, -SilhouetteSlack - Silhouette};
     const double InPicture = Silhouette + SilhouetteSlack;
-    const double OnOuterOutline = OuterOutline(Scale) - Silhouette;
-    const double OnInnerOutline = InnerHalfOutline(Scale) - Cube.InnerEdgeDistance(Centre);
+    const double OnOuterOutline = OuterOutline(Unit) - Silhouette;
+    const double OnInnerOutline = InnerHalfOutline(Unit) - Cube.InnerEdgeDistance(Centre);
     if (OnOuterOutline > 0 || OnInnerOutline > 0)
         return {Black, std::min(InPicture, std::max(OnOuterOutline, OnInnerOutline))};
     // Every pixel off the outline lies on one of the three faces.
     const std::optional<TFacePoint> At = Cube.Locate(Centre);
     if (!At)
         return {Black, 0};
-    return PipSample(*At, Pips.Steps[std::size_t(At->Face)],
-                     std::min(-OnOuterOutline, -OnInnerOutline), Pips);
+    return PipSample(*At, std::min(-OnOuterOutline, -OnInnerOutline), Pips);
 }
 
 // Nothing above the top corner or below the bottom one; the outermost columns
 // run only between the side corners, which keeps those corners sharp.
-void DrawRow(QRgb *Line, int Y, int Size, int Scale, const TCube &Cube, const TPips &Pips) {
+void DrawRow(QRgb *Line, int Y, int Size, double Unit, const TCube &Cube, const TPips &Pips) {
     const double CentreY = Y + 0.5;
     if (CentreY < Cube.Top().y() || CentreY > Cube.Bottom().y())
         return;
     const bool OuterColumns = CentreY >= Cube.Left().y() && CentreY <= Cube.LowerLeft().y();
     for (int X = 0; X < Size;) {
-        const TSample At = Sample(Cube, {X + 0.5, CentreY}, Scale, Pips);
+        const TSample At = Sample(Cube, {X + 0.5, CentreY}, Unit, Pips);
         if (X == 0 || X == Size - 1) {
             if (OuterColumns)
                 Line[X] = At.Colour;
@@ -122,18 +129,34 @@ void DrawRow(QRgb *Line, int Y, int Size, int Scale, const TCube &Cube, const TP
     }
 }
 
+// Between whole scales the pips would fall at different places within their
+// pixels and come out of different sizes, so they are moved onto the pixel
+// grid and all the pips of a face cover alike pixels. Whole scales keep
+// the places the committed 64-pixel files were drawn with.
+std::vector<QPointF> PipCentres(const TCube &Cube, TCubeFace Face, int Count, bool WholeScale) {
+    const std::vector<QPointF> Layout = PipLayout(Count, PipInset(Face));
+    return WholeScale ? Layout : Cube.Frame(Face).OnPixelGrid(Layout, PipRadius(Face));
+}
+
 } // namespace
 
-QImage DrawFace(int Value, int Scale) {
+QImage DrawFace(int Value, double Scale) {
     const std::array<int, 3> Counts = VisibleFaces(Value);
-    if (Scale < 1)
+    if (!(Scale >= 1))
         throw std::invalid_argument("a picture is drawn at scale 1 or more");
-    const int Size = FaceSize * Scale;
-    const TCube Cube(0, Scale, Size, Size - 2 * Scale);
+    // The picture's size decides the drawing: a unit is the 64th part of it,
+    // exactly Scale at whole scales.
+    if (FaceSize * Scale > 1 << 16)
+        throw std::bad_alloc(); // beyond any picture
+    const int Size = qRound(FaceSize * Scale);
+    const double Unit = double(Size) / FaceSize;
+    const bool WholeScale = Unit == std::floor(Unit);
+    const TCube Cube(0, Unit, Size, Size - 2 * Unit);
     TPips Pips;
     for (TCubeFace Face : {TCubeFace::Top, TCubeFace::Left, TCubeFace::Right}) {
         const auto Index = std::size_t(Face);
-        Pips.Centres[Index] = PipLayout(Counts[Index], PipInset(Face));
+        Pips.Centres[Index] = PipCentres(Cube, Face, Counts[Index], WholeScale);
+        Pips.Radii[Index] = PipRadius(Face) + (WholeScale ? 0 : RimTieMargin);
         const QPointF Step = Cube.Frame(Face).StepAlongRow();
         Pips.Steps[Index] = std::hypot(Step.x(), Step.y());
     }
@@ -142,6 +165,6 @@ QImage DrawFace(int Value, int Scale) {
         throw std::bad_alloc();
     Picture.fill(Magenta);
     for (int Y = 0; Y < Size; ++Y)
-        DrawRow(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), Y, Size, Scale, Cube, Pips);
+        DrawRow(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), Y, Size, Unit, Cube, Pips);
     return Picture;
 }

@@ -26,8 +26,15 @@ int Average(double Sum, int Count) {
 void PaintDie(QImage &Picture, const TCube &Cube, const TDieStyle &Style,
               const std::array<int, 3> &Pips) {
     std::array<std::vector<QPointF>, 3> PipCentres;
-    for (std::size_t Face = 0; Face < PipCentres.size(); ++Face)
+    for (std::size_t Face = 0; Face < PipCentres.size(); ++Face) {
         PipCentres[Face] = PipLayout(Pips[Face], Style.PipInset);
+        if (Style.PipsOnPixelGrid)
+            PipCentres[Face] =
+                Cube.Frame(TCubeFace(Face)).OnPixelGrid(PipCentres[Face], Style.PipRadius);
+    }
+    // Pixel centres right on the rim of pips moved onto the pixel grid count
+    // alike for every pip, whatever the last bits of rounding.
+    const double PipRadius = Style.PipRadius + (Style.PipsOnPixelGrid ? 1e-9 : 0);
     const std::array<QRgb, 3> FaceColours{Style.Top, Style.Left, Style.Right};
 
     // Only the pixels that overlap the cube's box can change.
@@ -64,9 +71,8 @@ void PaintDie(QImage &Picture, const TCube &Cube, const TDieStyle &Style,
                         continue;
                     }
                     const auto Face = std::size_t(At->Face);
-                    Sum.Add(OnPip(At->U, At->V, PipCentres[Face], Style.PipRadius)
-                                ? Style.Pip
-                                : FaceColours[Face]);
+                    Sum.Add(OnPip(At->U, At->V, PipCentres[Face], PipRadius) ? Style.Pip
+                                                                             : FaceColours[Face]);
                 }
             }
             if (Touched)

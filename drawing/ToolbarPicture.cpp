@@ -12,9 +12,11 @@
 #include <stdexcept>
 
 // The toolbar pictures are laid out on a grid of 21 units a side; a unit is
-// Scale pixels. Rims and bevels are whole units, shades are computed at every
-// pixel, and the rounded corners, the glyphs and the small die are shapes, so
-// a larger picture is drawn at its own size rather than enlarged.
+// the 21st part of the picture's height, Scale pixels at whole scales. Rims,
+// borders and bevels are bands of whole pixels along the edges, as deep on
+// every side; shades are computed at every pixel, and the rounded corners,
+// the glyphs and the small die are shapes, so a larger picture is drawn at
+// its own size rather than enlarged.
 namespace {
 
 constexpr int Tile = 21;
@@ -22,22 +24,43 @@ constexpr int Tile = 21;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 
-// A pixel of a picture drawn at some scale: the unit cell holding it, and its
-// centre in units.
-struct TGridPoint {
-    int CellX, CellY;
-    double CentreX, CentreY;
+// The pixels that many units take at Scale.
+int PixelsFor(int Units, double Scale) {
+    if (Units * Scale > 1 << 16)
+        throw std::bad_alloc(); // beyond any picture
+    return qRound(Units * Scale);
+}
 
-    TGridPoint(int X, int Y, int Scale)
-        : CellX(X / Scale), CellY(Y / Scale), CentreX((X + 0.5) / Scale),
-          CentreY((Y + 0.5) / Scale) {}
-    // Where a shade is taken: at scale 1 the pixel's own column and row.
-    double ShadeX() const { return CentreX - 0.5; }
-    double ShadeY() const { return CentreY - 0.5; }
+// A box of Width x Height pixels (a tile, or a whole picture) laid out on
+// Units x 21 units.
+struct TBox {
+    int Width, Height;
+    int Units;
+    double Unit() const { return Height / double(Tile); }
+    double UnitAcross() const { return Width / double(Units); }
+    // The Band-th band of whole pixels from an edge starts this deep: at
+    // whole scales the Band-th unit.
+    int BandDepth(int Band) const { return qRound(Band * Unit()); }
 };
 
-QImage BlankPicture(int Width, int Scale) {
-    QImage Picture(Width * Scale, Tile * Scale, QImage::Format_RGB32);
+// A pixel of a box: how deep it lies from each edge, and its centre in units
+// (its shade is taken where at scale 1 its own column and row would be).
+struct TBoxPoint {
+    int FromLeft, FromTop, FromRight, FromBottom;
+    double X, Y;         // the pixel's centre, in pixels
+    double UnitX, UnitY; // the pixel's centre, in units
+
+    TBoxPoint(int PixelX, int PixelY, const TBox &Box)
+        : FromLeft(PixelX), FromTop(PixelY), FromRight(Box.Width - 1 - PixelX),
+          FromBottom(Box.Height - 1 - PixelY), X(PixelX + 0.5), Y(PixelY + 0.5),
+          UnitX(X / Box.UnitAcross()), UnitY(Y / Box.Unit()) {}
+    int Depth() const { return std::min({FromLeft, FromTop, FromRight, FromBottom}); }
+    double ShadeX() const { return UnitX - 0.5; }
+    double ShadeY() const { return UnitY - 0.5; }
+};
+
+QImage BlankPicture(int Width, int Height) {
+    QImage Picture(Width, Height, QImage::Format_RGB32);
     if (Picture.isNull())
         throw std::bad_alloc();
     return Picture;
@@ -63,7 +86,7 @@ double Diagonal(double X, double Y, int X0, int Y0, int X1, int Y1) {
 
 // Whether a point lies in a corner of the box from (Left, Top) to (Right,
 // Bottom) outside the arc that rounds that corner with Radius. At scale 1 a
-// two-unit arc leaves just the corner cell outside.
+// two-unit arc leaves just the corner pixel outside.
 bool OutsideRoundedCorner(double X, double Y, double Left, double Top, double Right, double Bottom,
                           double Radius) {
     const double CentreX = X < Left + Radius ? Left + Radius : Right - Radius;
@@ -73,35 +96,35 @@ bool OutsideRoundedCorner(double X, double Y, double Left, double Top, double Ri
     return InCorner && std::hypot(X - CentreX, Y - CentreY) > Radius;
 }
 
-constexpr double CornerRadius = 2;
+constexpr double CornerRadius = 2; // units
 
-// A blue tile Width units wide from unit X0: a light rim, darker outside its
-// rounded corners, a diagonal shade and a bevel, lighter just inside the top
-// and left rim, darker inside the bottom and right.
-void DrawTile(QImage &Picture, int X0, int Width, int Scale) {
+// A blue tile filling the box from column Left of Picture: a light rim,
+// darker outside its rounded corners, a diagonal shade and a bevel, lighter
+// just inside the top and left rim, darker inside the bottom and right.
+void DrawTile(QImage &Picture, int Left, const TBox &Box) {
     const QRgb Rim = 0xFFBDCCF0;
     const QRgb Corner = 0xFF7999DE;
     const QRgb From = 0xFF87A1EA;
     const QRgb To = 0xFF3F66CF;
-    const int X1 = X0 + Width - 1;
-    const int Y1 = Tile - 1;
-    for (int Y = 0; Y < Tile * Scale; ++Y) {
-        for (int X = X0 * Scale; X < (X1 + 1) * Scale; ++X) {
-            const TGridPoint At(X, Y, Scale);
+    const int RimDepth = Box.BandDepth(1), BevelDepth = Box.BandDepth(2);
+    const double Radius = CornerRadius * Box.Unit();
+    for (int Y = 0; Y < Box.Height; ++Y) {
+        for (int X = 0; X < Box.Width; ++X) {
+            const TBoxPoint At(X, Y, Box);
             QRgb Colour;
-            if (OutsideRoundedCorner(At.CentreX, At.CentreY, X0, 0, X1 + 1, Tile, CornerRadius))
+            if (OutsideRoundedCorner(At.X, At.Y, 0, 0, Box.Width, Box.Height, Radius))
                 Colour = Corner;
-            else if (At.CellX == X0 || At.CellX == X1 || At.CellY == 0 || At.CellY == Y1)
+            else if (At.Depth() < RimDepth)
                 Colour = Rim;
             else {
-                Colour =
-                    Mix(From, To, Diagonal(At.ShadeX(), At.ShadeY(), X0 + 1, 1, X1 - 1, Y1 - 1));
-                if (At.CellY == 1 || At.CellX == X0 + 1)
+                Colour = Mix(From, To,
+                             Diagonal(At.ShadeX(), At.ShadeY(), 1, 1, Box.Units - 2, Tile - 2));
+                if (At.FromTop < BevelDepth || At.FromLeft < BevelDepth)
                     Colour = Mix(Colour, White, 0.3);
-                else if (At.CellY == Y1 - 1 || At.CellX == X1 - 1)
+                else if (At.FromBottom < BevelDepth || At.FromRight < BevelDepth)
                     Colour = Mix(Colour, Black, 0.15);
             }
-            PixelAt(Picture, X, Y) = Colour;
+            PixelAt(Picture, Left + X, Y) = Colour;
         }
     }
 }
@@ -155,11 +178,15 @@ void PlotSmallDie(QImage &Picture, int X0, int Y0) {
     }
 }
 
-// From twice the size on, the same die in the same colours is drawn from the
-// cube, its edges one unit wide, its pips round.
-void DrawSmallDie(QImage &Picture, int X0, int Y0, int Scale) {
-    if (Scale == 1)
+// Above the 15 pixels of scale 1 the same die in the same colours is drawn
+// from the cube, its edges one unit wide in whole pixels (rounded down: at
+// these sizes a wider edge swallows the pips), its pips round. Between whole
+// scales the pips are moved onto the pixel grid, so that each face's are
+// alike, and made a little smaller, so that moved they never touch.
+void DrawSmallDie(QImage &Picture, int X0, int Y0, int Size, double Unit) {
+    if (Size == SmallDieSize)
         return PlotSmallDie(Picture, X0, Y0);
+    const bool WholeScale = Unit == std::floor(Unit);
     const TDieStyle Style{
         .Top = White,
         .Left = SmallDieShade,
@@ -167,30 +194,35 @@ void DrawSmallDie(QImage &Picture, int X0, int Y0, int Scale) {
         .OuterEdge = SmallDieEdge,
         .InnerEdge = SmallDieEdge,
         .Pip = Black,
-        .OuterEdgeWidth = 1.0 * Scale,
-        .InnerEdgeWidth = 1.0 * Scale,
-        .PipRadius = 0.1,
+        .OuterEdgeWidth = std::floor(Unit),
+        .InnerEdgeWidth = std::floor(Unit),
+        .PipRadius = WholeScale ? 0.1 : 0.08,
         .PipInset = 0.27,
         .Samples = 1,
+        .PipsOnPixelGrid = !WholeScale,
     };
-    const TCube Cube(X0 * Scale, Y0 * Scale, SmallDieSize * Scale, SmallDieSize * Scale);
+    const TCube Cube(X0, Y0, Size, Size);
     PaintDie(Picture, Cube, Style, {1, 3, 5});
+}
+
+int SmallDieSide(const TBox &Box) {
+    return qRound(SmallDieSize * Box.Unit());
 }
 
 // The white-bordered rounded squares of the help and close buttons: a
 // one-unit white border, then the shaded square, pale outside its rounded
 // corners.
-template <typename TShade> QImage DrawButton(TShade Shade, QRgb Corner, int Scale) {
-    QImage Picture = BlankPicture(Tile, Scale);
-    for (int Y = 0; Y < Tile * Scale; ++Y) {
-        for (int X = 0; X < Tile * Scale; ++X) {
-            const TGridPoint At(X, Y, Scale);
-            const bool Border =
-                At.CellX == 0 || At.CellX == Tile - 1 || At.CellY == 0 || At.CellY == Tile - 1;
+template <typename TShade> QImage DrawButton(TShade Shade, QRgb Corner, const TBox &Box) {
+    QImage Picture = BlankPicture(Box.Width, Box.Height);
+    const int Border = Box.BandDepth(1);
+    const double Radius = CornerRadius * Box.Unit();
+    for (int Y = 0; Y < Box.Height; ++Y) {
+        for (int X = 0; X < Box.Width; ++X) {
+            const TBoxPoint At(X, Y, Box);
             QRgb Colour = White;
-            if (!Border)
-                Colour = OutsideRoundedCorner(At.CentreX, At.CentreY, 1, 1, Tile - 1, Tile - 1,
-                                              CornerRadius)
+            if (At.Depth() >= Border)
+                Colour = OutsideRoundedCorner(At.X, At.Y, Border, Border, Box.Width - Border,
+                                              Box.Height - Border, Radius)
                              ? Corner
                              : Shade(Diagonal(At.ShadeX(), At.ShadeY(), 1, 1, Tile - 2, Tile - 2));
             PixelAt(Picture, X, Y) = Colour;
@@ -199,87 +231,128 @@ template <typename TShade> QImage DrawButton(TShade Shade, QRgb Corner, int Scal
     return Picture;
 }
 
-// Paints white wherever the glyph covers a pixel's centre.
-template <typename TGlyph> void DrawGlyph(QImage &Picture, TGlyph Covers, int Scale) {
+// A glyph's strokes are laid out in units; each stroke starts on a whole
+// pixel and is as many pixels wide as its like, so that between whole scales
+// the two legs of the question mark, its stem and its dot stay one width.
+class TGlyphGrid {
+public:
+    explicit TGlyphGrid(double Unit) : Unit(Unit) {}
+    bool InStroke(int Pixel, double Start, double Width) const {
+        const int First = qRound(Start * Unit);
+        return Pixel >= First && Pixel < First + qRound(Width * Unit);
+    }
+    double Units(int Pixel) const { return (Pixel + 0.5) / Unit; }
+
+private:
+    double Unit;
+};
+
+// Paints white wherever the glyph covers a pixel.
+template <typename TGlyph> void DrawGlyph(QImage &Picture, TGlyph Covers, const TBox &Box) {
+    const TGlyphGrid Grid(Box.Unit());
     for (int Y = 0; Y < Picture.height(); ++Y)
         for (int X = 0; X < Picture.width(); ++X)
-            if (const TGridPoint At(X, Y, Scale); Covers(At.CentreX, At.CentreY))
+            if (Covers(Grid, X, Y))
                 PixelAt(Picture, X, Y) = White;
 }
 
 // The question mark, strokes two units wide: a hook of a bar over two legs
 // with its top corners cut, rows 4 to 13 with the stem, then the dot in rows
 // 15 and 16, columns 9 and 10.
-bool QuestionMarkCovers(double X, double Y) {
-    const auto Box = [X, Y](double Left, double Top, double Right, double Bottom) {
-        return X >= Left && X < Right && Y >= Top && Y < Bottom;
+bool QuestionMarkCovers(const TGlyphGrid &Grid, int PixelX, int PixelY) {
+    const auto Box = [&](double Left, double Top, double Width, double Height) {
+        return Grid.InStroke(PixelX, Left, Width) && Grid.InStroke(PixelY, Top, Height);
     };
+    const double X = Grid.Units(PixelX), Y = Grid.Units(PixelY);
     const bool Hook =
-        (Box(7, 4, 13, 6) || Box(6, 5, 8, 8) || Box(12, 5, 14, 9)) && X + Y > 11.5 && X - Y < 8.5;
+        (Box(7, 4, 6, 2) || Box(6, 5, 2, 3) || Box(12, 5, 2, 4)) && X + Y > 11.5 && X - Y < 8.5;
     // The bend from the right leg down to the stem, three units across.
     const bool Bend = X + Y > 20.5 && X + Y < 23.5 && X >= 9 && X <= 14 && Y < 14;
-    const bool Stem = Box(9, 12, 11, 14);
-    const bool Dot = Box(9, 15, 11, 17);
+    const bool Stem = Box(9, 12, 2, 2);
+    const bool Dot = Box(9, 15, 2, 2);
     return Hook || Bend || Stem || Dot;
 }
 
 // Two diagonals three units thick, from row and column 5 to 15.
-bool CrossCovers(double X, double Y) {
+bool CrossCovers(const TGlyphGrid &Grid, int PixelX, int PixelY) {
+    const double X = Grid.Units(PixelX), Y = Grid.Units(PixelY);
     const bool Inside = X > 5 && X < 16 && Y > 5 && Y < 16;
     return Inside && (std::abs(X - Y) < 1.5 || std::abs(X + Y - Tile) < 1.5);
 }
 
-QImage DrawOneDieTile(int Scale) {
-    QImage Picture = BlankPicture(Tile, Scale);
-    DrawTile(Picture, 0, Tile, Scale);
-    DrawSmallDie(Picture, 3, 3, Scale);
+void DrawOneDieTile(QImage &Picture, int Left, const TBox &Box) {
+    DrawTile(Picture, Left, Box);
+    const int Die = SmallDieSide(Box);
+    DrawSmallDie(Picture, Left + (Box.Width - Die) / 2, (Box.Height - Die) / 2, Die, Box.Unit());
+}
+
+QImage DrawOneDieTile(double Scale) {
+    const TBox Box{PixelsFor(Tile, Scale), PixelsFor(Tile, Scale), Tile};
+    QImage Picture = BlankPicture(Box.Width, Box.Height);
+    DrawOneDieTile(Picture, 0, Box);
     return Picture;
 }
 
-QImage DrawSeparateDiceTiles(int Scale) {
-    const QImage One = DrawOneDieTile(Scale);
-    QImage Picture = BlankPicture(2 * Tile, Scale);
-    for (int Y = 0; Y < One.height(); ++Y) {
-        const auto *From = reinterpret_cast<const QRgb *>(One.constScanLine(Y));
-        auto *To = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
-        std::copy(From, From + One.width(), To);
-        std::copy(From, From + One.width(), To + One.width());
+// Two tiles side by side, each with its own rim; of one width they are one
+// picture twice.
+QImage DrawSeparateDiceTiles(double Scale) {
+    const int Width = PixelsFor(2 * Tile, Scale), Height = PixelsFor(Tile, Scale);
+    const TBox Left{Width / 2, Height, Tile}, Right{Width - Left.Width, Height, Tile};
+    QImage Picture = BlankPicture(Width, Height);
+    DrawOneDieTile(Picture, 0, Left);
+    if (Right.Width != Left.Width) {
+        DrawOneDieTile(Picture, Left.Width, Right);
+        return Picture;
+    }
+    for (int Y = 0; Y < Height; ++Y) {
+        auto *Line = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        std::copy(Line, Line + Left.Width, Line + Left.Width);
     }
     return Picture;
 }
 
-QImage DrawTwoDiceTile(int Scale) {
-    QImage Picture = BlankPicture(2 * Tile, Scale);
-    DrawTile(Picture, 0, 2 * Tile, Scale);
-    DrawSmallDie(Picture, 5, 3, Scale);
-    DrawSmallDie(Picture, 22, 3, Scale);
+// One wide tile with a die five units in from either end.
+QImage DrawTwoDiceTile(double Scale) {
+    const TBox Box{PixelsFor(2 * Tile, Scale), PixelsFor(Tile, Scale), 2 * Tile};
+    QImage Picture = BlankPicture(Box.Width, Box.Height);
+    DrawTile(Picture, 0, Box);
+    const int Die = SmallDieSide(Box);
+    const int Inset = qRound(5 * Box.Unit());
+    const int Top = (Box.Height - Die) / 2;
+    DrawSmallDie(Picture, Inset, Top, Die, Box.Unit());
+    DrawSmallDie(Picture, Box.Width - Inset - Die, Top, Die, Box.Unit());
     return Picture;
 }
 
-QImage DrawHelpButton(int Scale) {
+TBox ButtonBox(double Scale) {
+    return {PixelsFor(Tile, Scale), PixelsFor(Tile, Scale), Tile};
+}
+
+QImage DrawHelpButton(double Scale) {
     const QRgb From = 0xFF97B4F9;
     const QRgb To = 0xFF003AB9;
-    QImage Picture =
-        DrawButton([&](double T) { return Mix(From, To, T); }, QRgb(0xFFDCE5FD), Scale);
-    DrawGlyph(Picture, QuestionMarkCovers, Scale);
+    const TBox Box = ButtonBox(Scale);
+    QImage Picture = DrawButton([&](double T) { return Mix(From, To, T); }, QRgb(0xFFDCE5FD), Box);
+    DrawGlyph(Picture, QuestionMarkCovers, Box);
     return Picture;
 }
 
-QImage DrawCloseButton(int Scale) {
+QImage DrawCloseButton(double Scale) {
     const QRgb From = 0xFFF1AC9A;
     const QRgb Middle = 0xFFE46344;
     const QRgb To = 0xFFAA2300;
+    const TBox Box = ButtonBox(Scale);
     QImage Picture = DrawButton(
         [&](double T) { return T < 0.5 ? Mix(From, Middle, 2 * T) : Mix(Middle, To, 2 * T - 1); },
-        QRgb(0xFFFADDD5), Scale);
-    DrawGlyph(Picture, CrossCovers, Scale);
+        QRgb(0xFFFADDD5), Box);
+    DrawGlyph(Picture, CrossCovers, Box);
     return Picture;
 }
 
 } // namespace
 
-QImage DrawToolbarPicture(const QString &Name, int Scale) {
-    if (Scale < 1)
+QImage DrawToolbarPicture(const QString &Name, double Scale) {
+    if (!(Scale >= 1))
         throw std::invalid_argument("a picture is drawn at scale 1 or more");
     if (Name == QLatin1String("im1d"))
         return DrawOneDieTile(Scale);

@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include <QtWidgets/QApplication>
+
 QList<QAccessibleInterface *> TAccessibleApplication::PresentedWindows() const {
     QList<QAccessibleInterface *> Presented;
     for (int Index = 0; Index < QAccessibleApplication::childCount(); ++Index) {
@@ -9,6 +11,15 @@ QList<QAccessibleInterface *> TAccessibleApplication::PresentedWindows() const {
         const auto *Form = Window ? qobject_cast<const TForm *>(Window->object()) : nullptr;
         if (Window && !(Form && Form->TransparentColor()))
             Presented << Window;
+    }
+    for (QWidget *Window : QApplication::topLevelWidgets()) {
+        const auto *Form = qobject_cast<const TForm *>(Window);
+        if (!Form || !Form->TransparentColor())
+            continue;
+        for (TControl *Panel : Form->PanelWindows())
+            if (!Panel->windowHandle())
+                if (QAccessibleInterface *Unshown = QAccessible::queryAccessibleInterface(Panel))
+                    Presented << Unshown;
     }
     return Presented;
 }

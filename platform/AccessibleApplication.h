@@ -3,7 +3,8 @@
 
 // The program as assistive technology reads it: its windows, less a
 // colour-keyed form, which only lends its panels windows of their own and is
-// never shown itself.
+// never shown itself. A panel not yet shown, whose window is made only then,
+// is there all the same, not showing.
 class TAccessibleApplication : public QAccessibleApplication {
 public:
     int childCount() const override;

@@ -1,5 +1,8 @@
-#include "AccessibleControls.h"
-
+// Makes the program, the layer's panels, pictures, labels and windows readable by
+// assistive technology (screen readers, switch access). Qt asks for these
+// interfaces as widgets are shown and hidden, whether or not any assistive
+// technology listens; each is one small object per control, in place of the
+// generic one Qt would otherwise make.
 #include "AccessibleApplication.h"
 #include "AccessibleControl.h"
 #include "AccessibleImage.h"
@@ -9,6 +12,7 @@
 #include "Label.h"
 #include "Panel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -29,8 +33,11 @@ QAccessibleInterface *ControlInterface(const QString &ClassName, QObject *Object
         return new TAccessibleControl(static_cast<TControl *>(Object), QAccessible::Client);
     return nullptr;
 }
-} // namespace
 
+// Run as the application object is made, before any window exists.
 void InstallAccessibleControls() {
     QAccessible::installFactory(ControlInterface);
 }
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleControls)

@@ -5,6 +5,7 @@
 #include "HintStyle.h"
 #include "Hints.h"
 #include "MessageLoop.h"
+#include "SessionEnd.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -58,15 +59,17 @@ void PreferX11OnWayland() {
 TApplication::TApplication(int &Argc, char **Argv) {
     QtArgv[0] = Argc > 0 ? Argv[0] : const_cast<char *>("vexo-des");
     PreferX11OnWayland();
-    // Whole-number scale factors keep the faces and pictures sharp.
+    // The scale the desktop asks for, 150 % included: the faces and pictures
+    // are drawn sharp at any scale, whole or not.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const QtMessageHandler Previous = qInstallMessageHandler(StartupMessageHandler);
     Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
     qInstallMessageHandler(Previous);
 
     Application = this;
     SetExceptionReport([this](const std::exception *Error) { ShowException(Error); });
+    EndWithSession([this] { Terminate(); });
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
@@ -105,14 +108,14 @@ void TApplication::DestroyForms() {
 int TApplication::Run() {
     if (TForm *Main = MainForm())
         Main->Show();
-    QApplication::exec();
+    const int ExitCode = QApplication::exec();
     TerminateFlag = true;
 
     for (TForm *Form : Forms)
         Form->Hide();
     SetShowHint(false);
     DestroyForms();
-    return 0;
+    return ExitCode;
 }
 
 void TApplication::Terminate() {

@@ -34,9 +34,11 @@ public:
     TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }
 
     // Shows the main window, runs the message loop until Terminate, then hides
-    // and destroys every window, last created first. Returns the exit code.
+    // and destroys every window, last created first. Returns the exit code
+    // the loop ended with: 0, the code of every quit.
     int Run();
     // Asks the loop to end; returns at once and the current handler goes on.
+    // The end of the session asks it too.
     void Terminate();
     bool Terminated() const { return TerminateFlag; }
 

@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -17,30 +18,40 @@ QImage ReadResource(const QString &Name) {
     return Read.isNull() ? QImage() : Read.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DrawAtScale(const QString &Name, int Scale) {
+QSize PixelsFor(QSize Layout, qreal Scale) {
+    return QSize(qRound(Layout.width() * Scale), qRound(Layout.height() * Scale));
+}
+
+QImage DrawAtScale(const QString &Name, qreal Scale) {
     QImage Drawn;
     if (Drawer())
         Drawn = Drawer()(Name, Scale);
     if (Drawn.isNull()) {
         const QImage Original = ReadResource(Name);
         if (!Original.isNull())
-            Drawn = Original.scaled(Original.size() * Scale, Qt::IgnoreAspectRatio,
+            Drawn = Original.scaled(PixelsFor(Original.size(), Scale), Qt::IgnoreAspectRatio,
                                     Qt::FastTransformation);
     }
     return Drawn.isNull() ? QImage() : Drawn.convertToFormat(QImage::Format_RGB32);
 }
 
+struct TMadePicture {
+    QImage Image;
+    QSize LayoutSize;
+};
+
 // Each picture is made once per scale, the first time it is asked for;
 // every later load shares its pixels (a rolling die asks for a face at every
 // roll). Bitmaps are used on the main thread only.
-const QImage &Picture(const QString &Name, int Scale) {
-    static QHash<std::pair<QString, int>, QImage> Made;
-    const std::pair<QString, int> Key(Name, Scale);
+const TMadePicture &Picture(const QString &Name, qreal Scale) {
+    static QHash<std::pair<QString, qreal>, TMadePicture> Made;
+    const std::pair<QString, qreal> Key(Name, Scale);
     auto Found = Made.find(Key);
     if (Found == Made.end()) {
-        QImage Image = Scale == 1 ? ReadResource(Name) : DrawAtScale(Name, Scale);
+        const QImage Original = ReadResource(Name);
+        QImage Image = Scale == 1 ? Original : DrawAtScale(Name, Scale);
         Image.setDevicePixelRatio(Scale);
-        Found = Made.insert(Key, Image);
+        Found = Made.insert(Key, TMadePicture{Image, Original.size()});
     }
     return *Found;
 }
@@ -50,14 +61,22 @@ void TBitmap::SetPictureDrawer(TPictureDrawer Value) {
     Drawer() = std::move(Value);
 }
 
-void TBitmap::LoadFromResourceName(const QString &Name, int Scale) {
-    PixelScale = Scale;
-    Picture = ::Picture(Name, Scale);
+QRgb TBitmap::Pixel(int X, int Y) const {
+    return Picture.pixel(std::min(int(X * PixelScale), Picture.width() - 1),
+                         std::min(int(Y * PixelScale), Picture.height() - 1));
 }
 
-void TBitmap::SetSize(int AWidth, int AHeight, int Scale) {
+void TBitmap::LoadFromResourceName(const QString &Name, qreal Scale) {
+    const TMadePicture &Made = ::Picture(Name, Scale);
     PixelScale = Scale;
-    Picture = QImage(AWidth * Scale, AHeight * Scale, QImage::Format_RGB32);
+    Picture = Made.Image;
+    LayoutSize = Picture.isNull() ? QSize(0, 0) : Made.LayoutSize;
+}
+
+void TBitmap::SetSize(int AWidth, int AHeight, qreal Scale) {
+    PixelScale = Scale;
+    LayoutSize = QSize(AWidth, AHeight);
+    Picture = QImage(PixelsFor(LayoutSize, Scale), QImage::Format_RGB32);
     if (Picture.isNull() && AWidth > 0 && AHeight > 0)
         throw std::bad_alloc();
     Picture.setDevicePixelRatio(Scale);
@@ -65,7 +84,8 @@ void TBitmap::SetSize(int AWidth, int AHeight, int Scale) {
 }
 
 void TBitmap::BrushCopy(const QRect &Area, const TBitmap &Source, QRgb KeyColor) {
-    const QRect Pixels(Area.topLeft() * PixelScale, Area.size() * PixelScale);
+    const QRect Pixels(QPoint(qRound(Area.left() * PixelScale), qRound(Area.top() * PixelScale)),
+                       PixelsFor(Area.size(), PixelScale));
     const QRect Clipped = Pixels & Picture.rect() & Source.Picture.rect();
     const QRgb Fill = ColorToQColor(Brush).rgb();
     const QRgb Key = KeyColor | 0xFF000000u;
@@ -94,6 +114,7 @@ void TBitmap::AssignBrushed(const TBitmap &Source, QRgb KeyColor) {
     if (Found != Made.cend()) {
         Picture = *Found;
         PixelScale = Source.PixelScale;
+        LayoutSize = Source.LayoutSize;
         return;
     }
     SetSize(Source.Width(), Source.Height(), Source.Scale());

@@ -3,48 +3,18 @@
 #include "ExceptionGuard.h"
 #include "Hints.h"
 #include "LayoutReading.h"
-#include "PointerDrag.h"
-#include "ScreenFit.h"
+#include "PanelWindow.h"
+#include "Pointers.h"
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QScreen>
 #include <QtGui/QTouchEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
-#include <algorithm>
-
 namespace {
-TMouseButton ToButton(Qt::MouseButton Button) {
-    switch (Button) {
-    case Qt::RightButton:
-        return TMouseButton::mbRight;
-    case Qt::MiddleButton:
-        return TMouseButton::mbMiddle;
-    default:
-        return TMouseButton::mbLeft;
-    }
-}
-
-TPointer PointerOf(const QMouseEvent *Event) {
-    return TPointer{Event->pointingDevice(), 0};
-}
-
 int ControlsBeingRead = 0;
-
-// The press being handled, while its handlers run: a drag started from
-// them follows that pointer.
-struct TCurrentPress {
-    TPointer Pointer;
-    QPoint Screen;
-    bool Active = false;
-} CurrentPress;
-
-// Every touch point down, with the control it was pressed on: Qt may deliver
-// a point's later states to another control than its press.
-QHash<TPointer, QPointer<TControl>> TouchTargets;
 } // namespace
 
 TLayoutReading::TLayoutReading() {
@@ -63,73 +33,46 @@ TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRe
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     const int Scale = Zoom();
-    const QRect Bounds = isWindow()
-                             ? QRect(ALeft, ATop, AWidth * Scale, AHeight * Scale)
-                             : QRect(ALeft * Scale, ATop * Scale, AWidth * Scale, AHeight * Scale);
+    const QPoint Origin = WindowOrigin();
+    const QRect Bounds =
+        isWindow() ? QRect(Origin.x() + ALeft, Origin.y() + ATop, AWidth * Scale, AHeight * Scale)
+                   : QRect(ALeft * Scale, ATop * Scale, AWidth * Scale, AHeight * Scale);
     if (Bounds != geometry())
         setGeometry(Bounds);
 }
 
+QPoint TControl::WindowOrigin() const {
+    return OwnWindow ? OwnWindow->Origin() : QPoint();
+}
+
+TPanelWindow *TControl::PanelWindow() const {
+    const auto *Window = qobject_cast<const TControl *>(window());
+    return Window ? Window->OwnWindow : nullptr;
+}
+
+void TControl::BecomePanelWindow(QWidget &Form) {
+    if (!OwnWindow)
+        OwnWindow = new TPanelWindow(*this, Form);
+}
+
 int TControl::Zoom() const {
-    const auto *Panel = qobject_cast<const TControl *>(window());
-    return Panel ? Panel->ZoomFactor : 1;
+    const TPanelWindow *Panel = PanelWindow();
+    return Panel ? Panel->Zoom() : 1;
 }
 
-void TControl::ZoomBy(int Steps, QPoint Anchor) {
-    auto *Panel = qobject_cast<TControl *>(window());
-    if (!Panel || !Panel->parentWidget())
-        return;
-    Panel->SetZoom(std::clamp(Panel->ZoomFactor + Steps, 1, Panel->LargestZoom()), Anchor);
-}
-
-int TControl::LargestZoom() const {
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    if (!Screen || Width() <= 0 || Height() <= 0)
-        return 1;
-    const QSize Area = Screen->geometry().size();
-    return std::clamp(std::min(Area.width() / Width(), Area.height() / Height()), 1, MaxZoom);
-}
-
-namespace {
-// Places and sizes on a panel are whole layout pixels: exact multiples of
-// the zoom.
-QRect Rescaled(QRect Bounds, int From, int To) {
-    return QRect(Bounds.x() / From * To, Bounds.y() / From * To, Bounds.width() / From * To,
-                 Bounds.height() / From * To);
-}
-} // namespace
-
-void TControl::SetZoom(int Value, QPoint Anchor) {
-    const int Old = ZoomFactor;
-    if (Value == Old)
-        return;
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    const QRect Area = Screen ? Screen->geometry() : QRect();
-    const bool WasOnScreen = Area.contains(geometry());
-    ZoomFactor = Value;
-    const QList<TControl *> Inside = findChildren<TControl *>();
-    for (TControl *Control : Inside)
-        Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
-    QRect Zoomed(Anchor - (Anchor - pos()) * Value / Old, size() / Old * Value);
-    if (WasOnScreen)
-        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, Area));
-    setGeometry(Zoomed);
-    RunGuarded([&] {
-        ZoomChanged();
-        for (TControl *Control : Inside)
-            Control->ZoomChanged();
-    });
+qreal TControl::PictureScale() const {
+    return Zoom() * devicePixelRatioF();
 }
 
 bool TControl::Visible() const {
-    if (!parentWidget())
-        return isVisible();
     // A control shown as a window of its own (a panel of a colour-keyed form)
     // is shown with its form unless it has been hidden; Qt keeps a window
     // hidden until it is shown, so the flag is read from Qt's own record of
     // an explicit hide.
-    if (isWindow())
+    if (OwnWindow)
         return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!parentWidget())
+        return isVisible();
     return isVisibleTo(parentWidget());
 }
 
@@ -217,9 +160,13 @@ void TControl::Press() {
 }
 
 void TControl::DragMove() {
-    if (CurrentPress.Active)
-        StartDrag(this, CurrentPress.Pointer, CurrentPress.Screen,
-                  [this](int Steps, QPoint Between) { ZoomBy(Steps, Between); });
+    TPanelWindow *Panel = PanelWindow();
+    TDragEnds Ends;
+    if (Panel) {
+        Ends.Pinched = [Panel](int Steps, QPoint Between) { Panel->ZoomBy(Steps, Between); };
+        Ends.Dropped = [Panel](QPoint Pointer) { Panel->Dropped(Pointer); };
+    }
+    TPointers::Instance().DragByCurrentPress(window(), std::move(Ends));
 }
 
 void TControl::SetPlatformAutoSize(bool Value) {
@@ -245,145 +192,28 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseDown(this, Button, Shift, X, Y);
 }
 
-// Mouse, pen and touch all come here. Qt keeps sending a pressed pointer's
-// moves and its release to the control it pressed (the capture program code
-// expects), a touch point's as a mouse button's.
-void TControl::PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState Shift, QPoint At,
-                              QPoint Screen, std::uint64_t Timestamp) {
-    const bool Primary = Button == TMouseButton::mbLeft;
-    const bool Double = Primary && (Style & csDoubleClicks) &&
-                        IsSecondPressOfDoubleClick(this, Pointer.Device, Screen, Timestamp);
-    if (Primary && (Style & csClickEvents) && !Double)
-        ClickPointers.insert(Pointer);
-    Shift.DoubleClick = Double;
-    CurrentPress = TCurrentPress{Pointer, Screen, true};
-    RunGuarded([&] {
-        if (Double)
-            DblClick();
-        MouseDown(Button, Shift, At.x() / Zoom(), At.y() / Zoom());
-    });
-    CurrentPress = TCurrentPress();
-}
-
-void TControl::PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At,
-                               QPoint Screen) {
-    const bool IsClick = Primary && ClickPointers.remove(Pointer) && rect().contains(At);
-    if (LastButton)
-        EndDrag(Pointer, Screen);
-    if (IsClick)
-        RunGuarded([&] { Click(); });
-}
-
-// Qt's double-click flag is not trusted (see IsSecondPressOfDoubleClick):
-// both kinds of press go the same way.
+// Every pointer's presses, moves and releases go to the one place that
+// follows them all.
 void TControl::mousePressEvent(QMouseEvent *Event) {
-    LastMousePress = Event->timestamp();
-    PointerPressed(PointerOf(Event), ToButton(Event->button()),
-                   TShiftState{Event->modifiers(), Event->buttons(), false},
-                   Event->position().toPoint(), Event->globalPosition().toPoint(),
-                   Event->timestamp());
+    TPointers::Instance().MousePressed(*this, *Event);
 }
 
-// Qt reports the second press of a double click twice, as a press and then
-// as a double click: the second report counts only when the first is missing.
 void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
-    if (LastMousePress != Event->timestamp())
-        mousePressEvent(Event);
+    TPointers::Instance().MouseDoubleClicked(*this, *Event);
 }
 
 void TControl::mouseMoveEvent(QMouseEvent *Event) {
-    FollowDrag(PointerOf(Event), Event->globalPosition().toPoint());
+    TPointers::Instance().MouseMoved(*Event);
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent *Event) {
+    TPointers::Instance().MouseReleased(*this, *Event);
 }
 
 // Ctrl and the wheel zoom the panel under the pointer.
 void TControl::wheelEvent(QWheelEvent *Event) {
-    auto *Panel = qobject_cast<TControl *>(window());
-    if (!(Event->modifiers() & Qt::ControlModifier) || !Panel || !Panel->parentWidget()) {
-        Event->ignore();
-        return;
-    }
-    Event->accept();
-    WheelTurn += Event->angleDelta().y();
-    const int Steps = WheelTurn / 120;
-    WheelTurn -= Steps * 120;
-    if (Steps != 0)
-        ZoomBy(Steps, Event->globalPosition().toPoint());
-}
-
-void TControl::mouseReleaseEvent(QMouseEvent *Event) {
-    PointerReleased(PointerOf(Event), Event->button() == Qt::LeftButton,
-                    Event->buttons() == Qt::NoButton, Event->position().toPoint(),
-                    Event->globalPosition().toPoint());
-}
-
-// Qt gives a new touch point to the control that already holds the touch
-// point nearest to it, if one of the two contains the other, and to the
-// window of the device's first point: a finger resting on a panel would take
-// the tap on that panel's die, or on the other panel. Each point goes instead
-// to the control it was pressed on, and stays with it until released.
-void TControl::TouchEvent(QTouchEvent *Event) {
-    if (Event->type() == QEvent::TouchCancel) {
-        CancelTouches(Event->pointingDevice());
-        Event->accept();
-        return;
-    }
-    for (const QEventPoint &Point : Event->points()) {
-        const TPointer Pointer{Event->pointingDevice(), Point.id()};
-        const QPoint Screen = Point.globalPosition().toPoint();
-        if (Point.state() == QEventPoint::State::Pressed)
-            TouchTargets.insert(Pointer, ControlAt(Screen));
-        TControl *Target = TouchTargets.value(Pointer);
-        if (!Target)
-            continue;
-        const QPoint At = Target->mapFromGlobal(Screen);
-        switch (Point.state()) {
-        case QEventPoint::State::Pressed:
-            Target->PointerPressed(Pointer, TMouseButton::mbLeft,
-                                   TShiftState{Event->modifiers(), Qt::LeftButton, false}, At,
-                                   Screen, Event->timestamp());
-            break;
-        case QEventPoint::State::Updated:
-            FollowDrag(Pointer, Screen);
-            break;
-        case QEventPoint::State::Released:
-            TouchTargets.remove(Pointer);
-            Target->PointerReleased(Pointer, true, true, At, Screen);
-            break;
-        default:
-            break;
-        }
-    }
-    Event->accept();
-}
-
-// The system took the touches away (a gesture of its own, a palm): every
-// finger of the device lets go where it is, with no click.
-void TControl::CancelTouches(const QInputDevice *Device) {
-    for (auto Touch = TouchTargets.begin(); Touch != TouchTargets.end();) {
-        if (Touch.key().Device != Device) {
-            ++Touch;
-            continue;
-        }
-        if (Touch.value())
-            Touch.value()->ClickPointers.remove(Touch.key());
-        CancelDrag(Touch.key());
-        Touch = TouchTargets.erase(Touch);
-    }
-}
-
-// The innermost control under a point of the screen, in whichever of the
-// program's windows lies there: Qt hands a touch device's points to the
-// window that received the first of them, even those pressed on another.
-TControl *TControl::ControlAt(QPoint Screen) {
-    QWidget *Window = QApplication::topLevelAt(Screen);
-    if (!Window)
-        Window = window();
-    QWidget *Found = Window->childAt(Window->mapFromGlobal(Screen));
-    while (Found && !qobject_cast<TControl *>(Found))
-        Found = Found->parentWidget();
-    if (auto *Control = qobject_cast<TControl *>(Found))
-        return Control;
-    return qobject_cast<TControl *>(Window);
+    TPanelWindow *Panel = PanelWindow();
+    Event->setAccepted(Panel && Panel->Wheel(*Event));
 }
 
 void TControl::resizeEvent(QResizeEvent *Event) {
@@ -407,7 +237,8 @@ bool TControl::event(QEvent *Event) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        TouchEvent(static_cast<QTouchEvent *>(Event));
+        TPointers::Instance().Touched(*this, *static_cast<QTouchEvent *>(Event));
+        Event->accept();
         return true;
     default:
         break;

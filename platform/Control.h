@@ -1,16 +1,10 @@
 #pragma once
 #include "Color.h"
 #include "NotifyEvent.h"
-#include "Pointer.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QPointer>
-#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
-#include <cstdint>
-
-class QTouchEvent;
+class TPanelWindow;
 
 // The base of every control and every form: a QWidget with the bounds, colour,
 // font, hint and mouse behaviour that program code expects. Positions are
@@ -41,9 +35,10 @@ public:
     explicit TControl(QWidget *Parent = nullptr);
 
     // In layout pixels: on a panel zoomed k times, each is k x k pixels of
-    // the screen. A window's own place is the screen's.
-    int Left() const { return isWindow() ? x() : x() / Zoom(); }
-    int Top() const { return isWindow() ? y() : y() / Zoom(); }
+    // the screen. A window's own place is the desktop's; a panel shown as a
+    // window of its own still counts from its form's corner.
+    int Left() const { return isWindow() ? x() - WindowOrigin().x() : x() / Zoom(); }
+    int Top() const { return isWindow() ? y() - WindowOrigin().y() : y() / Zoom(); }
     int Width() const { return width() / Zoom(); }
     int Height() const { return height() / Zoom(); }
     QRect ClientRect() const { return QRect(0, 0, Width(), Height()); }
@@ -84,15 +79,17 @@ public:
     bool FontUnderline() const { return font().underline(); }
     void SetFontUnderline(bool Value);
 
-    // The zoom of the panel window the control is on, 1 to MaxZoom: the
-    // stored layout is 1; everything on the panel is that many times larger.
-    static constexpr int MaxZoom = 4;
+    // The panel window the control is on, when it is on one; null elsewhere.
+    TPanelWindow *PanelWindow() const;
+    // Makes the control, a panel of Form, the window of its own that it now is.
+    void BecomePanelWindow(QWidget &Form);
+    // The zoom of the panel window the control is on (1 elsewhere): the stored
+    // layout is 1; everything on the panel is that many times larger.
     int Zoom() const;
-    // Zooms the panel window the control is on by Steps, as far as MaxZoom or
-    // the largest zoom that fits the panel on the screen, and never below 1;
-    // Anchor, a point of the screen, stays where it is, and a panel wholly on
-    // the screen stays so. Windows that are not a form's panels do not zoom.
-    void ZoomBy(int Steps, QPoint Anchor);
+    // How many pixels of the device the control's pictures take for each of
+    // the layout's: the zoom times the scale of the screen it is shown on,
+    // which may be fractional (1.5 for 150 %).
+    qreal PictureScale() const;
 
     unsigned ControlStyle() const { return Style; }
     void SetControlStyle(unsigned Value);
@@ -119,6 +116,9 @@ public:
     TMouseEvent OnMouseDown;
 
 protected:
+    friend class TPointers;
+    friend class TPanelWindow;
+
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -126,7 +126,7 @@ protected:
     virtual void AdjustSize() {}
     virtual void ColorChanged() { update(); }
     // The panel's zoom changed: pictures are made again at the new size.
-    virtual void ZoomChanged() { update(); }
+    virtual void ScaleChanged() { update(); }
 
     // The platform's own auto-size flag: switching it on asks for a size
     // adjustment at once.
@@ -143,17 +143,8 @@ protected:
     bool event(QEvent *Event) override;
 
 private:
-    void PointerPressed(TPointer Pointer, TMouseButton Button, TShiftState Shift, QPoint At,
-                        QPoint Screen, std::uint64_t Timestamp);
-    // Primary: the primary button or a finger; LastButton: nothing of the
-    // pointer is still pressed.
-    void PointerReleased(TPointer Pointer, bool Primary, bool LastButton, QPoint At, QPoint Screen);
-    void TouchEvent(QTouchEvent *Event);
-    TControl *ControlAt(QPoint Screen);
-    static void CancelTouches(const QInputDevice *Device);
+    QPoint WindowOrigin() const;
     void PropagateColorChange();
-    void SetZoom(int Value, QPoint Anchor);
-    int LargestZoom() const;
     template <class TChange> void ChangeFont(TChange &&Change);
 
     unsigned Style = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
@@ -164,14 +155,7 @@ private:
     bool IsLoading = false;
     bool AutoSizeFlag = false;
     bool WindowCreated = false;
-    // The pointers pressed on the control that make a click when released
-    // over it.
-    QSet<TPointer> ClickPointers;
-    std::uint64_t LastMousePress = 0;
-    // Held by a panel's window.
-    int ZoomFactor = 1;
-    // A wheel turns in eighths of a degree; a step is one notch (120), which a
-    // touchpad gives in small parts.
-    int WheelTurn = 0;
+    // Set on a panel shown as a window of its own; a child of the panel.
+    TPanelWindow *OwnWindow = nullptr;
     QString HintText;
 };

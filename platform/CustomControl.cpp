@@ -6,6 +6,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
+#include <cmath>
+
 TCustomControl::TCustomControl(QWidget *Parent) : TControl(Parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
         const QWidget *Window = window();
@@ -15,10 +17,15 @@ TCustomControl::TCustomControl(QWidget *Parent) : TControl(Parent) {
     });
 }
 
+// At a fractional scale the edge of what Paint covers falls inside a pixel
+// of the device, which is then filled first as well.
 void TCustomControl::paintEvent(QPaintEvent *Event) {
     QPainter Canvas(this);
     const int Scale = Zoom();
-    const QRect Opaque = PaintedOpaque();
+    QRect Opaque = PaintedOpaque();
+    const qreal DeviceScale = PictureScale();
+    if (DeviceScale != std::floor(DeviceScale))
+        Opaque = Opaque.adjusted(1, 1, -1, -1);
     const QRegion Background =
         QRegion(Event->rect()) - QRect(Opaque.topLeft() * Scale, Opaque.size() * Scale);
     for (const QRect &Area : Background)

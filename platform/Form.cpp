@@ -2,6 +2,8 @@
 
 #include "LayoutReading.h"
 #include "MessageLoop.h"
+#include "PanelWindow.h"
+#include "Pointers.h"
 #include "ScreenFit.h"
 #include "WindowHints.h"
 
@@ -27,6 +29,15 @@ TForm::TForm() {
     ApplyWindowFlags();
 }
 
+// The panels' windows have no parent window, so that Qt makes no native
+// window for the form, which is never shown: they go with it all the same.
+TForm::~TForm() {
+    for (const QPointer<TControl> &Panel : Panels)
+        delete Panel.data();
+}
+
+// The create handler places the panels in the form, as the layout has them;
+// they become windows of their own, at the same places on the desktop, after it.
 void TForm::Create() {
     {
         TLayoutReading Reading;
@@ -34,10 +45,10 @@ void TForm::Create() {
     }
     for (auto *Control : findChildren<TControl *>())
         Control->FinishLoading();
-    if (ColorKeyed)
-        MakePanelWindows();
     if (OnCreate)
         OnCreate(this);
+    if (ColorKeyed)
+        MakePanelWindows();
 }
 
 void TForm::SetTaskbarTitle(const QString &Title) {
@@ -92,20 +103,22 @@ void TForm::SetTransparentColor(bool Value) {
 }
 
 QList<TControl *> TForm::PanelWindows() const {
-    QList<TControl *> Panels;
-    for (auto *Child : findChildren<TControl *>(Qt::FindDirectChildrenOnly))
-        if (Child->isWindow())
-            Panels << Child;
-    return Panels;
+    QList<TControl *> Shown;
+    for (const QPointer<TControl> &Panel : Panels)
+        if (Panel)
+            Shown << Panel.data();
+    return Shown;
 }
 
-// The form covers the screen from its top-left corner (its create handler
-// puts it there), so a panel's place in the form is its place on the screen.
+// A panel's place in the form, counted from the form's corner, becomes its
+// place on the desktop.
 void TForm::MakePanelWindows() {
     for (auto *Panel : findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
-        const QRect Bounds = Panel->geometry();
+        const QRect Bounds = Panel->geometry().translated(pos());
         const bool Hidden = Panel->isHidden();
-        Panel->setParent(this, Qt::Window | PanelWindowHints);
+        Panel->setParent(nullptr, Qt::Window | PanelWindowHints);
+        Panel->BecomePanelWindow(*this);
+        Panels << Panel;
         // The panels float over another program's window, which keeps the
         // keyboard: their pictures' hints show all the same.
         Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -116,12 +129,21 @@ void TForm::MakePanelWindows() {
             Panel->hide();
         Panel->installEventFilter(this);
     }
-    QScreen *Screen = QGuiApplication::primaryScreen();
-    connect(Screen, &QScreen::geometryChanged, this, [this] { KeepPanelsOnScreen(); });
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *Primary) {
-        connect(Primary, &QScreen::geometryChanged, this, [this] { KeepPanelsOnScreen(); });
-        KeepPanelsOnScreen();
+    // Each screen is watched from when it comes until it goes, its
+    // connection with it. A screen being removed is still listed while its
+    // removal is announced: the panels are looked at once it has gone.
+    const auto Watch = [this](QScreen *Screen) {
+        connect(Screen, &QScreen::geometryChanged, this, &TForm::KeepPanelsOnScreens);
+    };
+    for (QScreen *Screen : QGuiApplication::screens())
+        Watch(Screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, Watch](QScreen *Screen) {
+        Watch(Screen);
+        KeepPanelsOnScreens();
     });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm::KeepPanelsOnScreens,
+            Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TForm::KeepPanelsOnScreens);
 }
 
 // The panel first shown carries the taskbar entry; every other panel is a
@@ -134,14 +156,9 @@ void TForm::ShowPanelWindows() {
             Shown << Panel;
     if (!TaskbarPanel && !Shown.isEmpty())
         TaskbarPanel = Shown.front();
-    KeepPanelsOnScreen();
-    if (TaskbarPanel) {
-        // A panel's window is owned by the form's, being its child widget, and
-        // Windows gives no taskbar button to an owned window.
-        TaskbarPanel->winId();
-        TaskbarPanel->windowHandle()->setTransientParent(nullptr);
+    KeepPanelsOnScreens();
+    if (TaskbarPanel)
         TaskbarPanel->show();
-    }
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;
@@ -161,15 +178,10 @@ QWindow *TForm::TaskbarWindow() const {
     return windowHandle();
 }
 
-void TForm::KeepPanelsOnScreen() {
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    if (!Screen)
-        return;
-    for (TControl *Panel : PanelWindows()) {
-        const QPoint Kept = KeptOnScreen(Panel->geometry(), Screen->geometry());
-        if (Kept != Panel->pos())
-            Panel->move(Kept);
-    }
+void TForm::KeepPanelsOnScreens() {
+    for (TControl *Panel : PanelWindows())
+        if (TPanelWindow *Window = Panel->PanelWindow())
+            Window->KeepOnScreens();
 }
 
 void TForm::Show() {
@@ -220,11 +232,14 @@ QPoint TForm::CentredOrigin(QSize Screen, QSize Outer) {
                   std::max(0, (Screen.height() - Outer.height()) / 2));
 }
 
+// On the screen of the window whose control opened it (the panel whose
+// picture was tapped), else the primary one.
 void TForm::PlaceAtScreenCentre() {
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    if (!Screen)
+    const QWidget *Opener = TPointers::Instance().LastPressedWindow();
+    const QList<QRect> Screens = DesktopScreens();
+    const QRect Area = Opener ? ScreenOf(Opener->geometry(), Screens) : Screens.value(0);
+    if (Area.isEmpty())
         return;
-    const QRect Area = Screen->geometry();
     const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize Outer = size().grownBy(Frame);
     const QPoint FrameOrigin = Area.topLeft() + CentredOrigin(Area.size(), Outer);
@@ -267,8 +282,8 @@ void TForm::paintEvent(QPaintEvent *Event) {
 // A close request to a panel's window (from the taskbar entry, say) is one
 // to the form; a panel that belongs to the taskbar's is told so as it shows.
 bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
-    auto *Panel = Watched->parent() == this ? qobject_cast<TControl *>(Watched) : nullptr;
-    if (Panel && Panel->isWindow()) {
+    auto *Panel = qobject_cast<TControl *>(Watched);
+    if (Panel && Panels.contains(Panel)) {
         if (Event->type() == QEvent::Close) {
             Event->ignore();
             Close();

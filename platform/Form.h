@@ -1,6 +1,8 @@
 #pragma once
 #include "Control.h"
 
+#include <QtCore/QPointer>
+
 class QWindow;
 
 // A top-level window read from a stored layout (a Designer form compiled by
@@ -8,7 +10,7 @@ class QWindow;
 // binds their handlers in code as it reads the layout.
 //
 // A colour-keyed form (TransparentColor) shows nothing but its controls: the
-// form itself is never mapped and each of its direct children (its panels)
+// form itself has no window and each of its direct children (its panels)
 // is a small top-level window of its own, at the child's place on the screen,
 // frameless, above ordinary windows and never taking the keyboard. So nothing
 // of the program covers the rest of the screen, and no window system has to
@@ -33,6 +35,7 @@ public:
     Q_ENUM(TPosition)
 
     TForm();
+    ~TForm() override;
 
     // Reads the stored layout with its handlers and runs OnCreate. Called by
     // TApplication::CreateForm once the form's reference is set.
@@ -98,9 +101,11 @@ private:
     void PlaceAtScreenCentre();
     void MakePanelWindows();
     void ShowPanelWindows();
-    void KeepPanelsOnScreen();
+    void KeepPanelsOnScreens();
     void OwnByTaskbarPanel(TControl *Panel);
 
+    // The panels shown as windows of their own, which the form owns.
+    QList<QPointer<TControl>> Panels;
     TForm *MainForm = nullptr;
     QString TaskbarTitle;
     TControl *TaskbarPanel = nullptr;

@@ -4,6 +4,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
 
+#include <cmath>
+
 void InflateRect(QRect &Rect, int Dx, int Dy) {
     Rect.adjust(-Dx, -Dy, Dx, Dy);
 }
@@ -37,16 +39,39 @@ void DrawFocusRect(QPainter &Canvas, const QRect &Rect) {
     Canvas.restore();
 }
 
+QPoint DevicePixelAt(const QPainter &Canvas, QPoint At) {
+    const QPointF OnDevice = Canvas.deviceTransform().map(QPointF(At));
+    // Qt fills the pixels whose centres lie in a rectangle, so a rectangle
+    // that starts half-way along a pixel starts at the next one.
+    return QPoint(int(std::floor(OnDevice.x() + 0.5)), int(std::floor(OnDevice.y() + 0.5)));
+}
+
+bool DrawnForDevice(const QPainter &Canvas, const QRect &Target, const QImage &Picture) {
+    const QTransform Device = Canvas.deviceTransform();
+    if (Device.type() > QTransform::TxScale)
+        return false;
+    const qreal Scale = Device.m11();
+    return qFuzzyCompare(Scale, Device.m22()) && qFuzzyCompare(Picture.devicePixelRatio(), Scale) &&
+           Picture.width() == qRound(Target.width() * Scale) &&
+           Picture.height() == qRound(Target.height() * Scale);
+}
+
+// A picture drawn for the device's scale (the zoom times the screen's, whole
+// or not) lands one to one on the device's pixels: drawn there with no scale
+// at all, Qt copies it instead of resampling it.
 void StretchDraw(QPainter &Canvas, const QRect &Target, const QImage &Picture) {
     Canvas.save();
     Canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // A picture drawn for the canvas's zoom lands one to one on its pixels:
-    // drawn there without the scale, Qt copies it instead of transforming it.
-    const QTransform World = Canvas.worldTransform();
-    const QRect OnDevice = World.mapRect(QRectF(Target)).toRect();
-    if (World.type() <= QTransform::TxScale && OnDevice.size() == Picture.size()) {
-        Canvas.resetTransform();
-        Canvas.drawImage(QRectF(OnDevice), Picture, QRectF(Picture.rect()));
+    if (DrawnForDevice(Canvas, Target, Picture)) {
+        const QPoint Origin = DevicePixelAt(Canvas, Target.topLeft());
+        // What the painter adds to its world transform (the widget's place in
+        // its window and the screen's scale), undone.
+        const QTransform Added = Canvas.worldTransform().inverted() * Canvas.deviceTransform();
+        Canvas.setWorldTransform(QTransform::fromTranslate(Origin.x(), Origin.y()) *
+                                 Added.inverted());
+        QImage OneToOne = Picture;
+        OneToOne.setDevicePixelRatio(1);
+        Canvas.drawImage(QPoint(0, 0), OneToOne);
     } else {
         Canvas.drawImage(Target, Picture);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
 
 class QImage;
@@ -13,5 +14,10 @@ void InflateRect(QRect &Rect, int Dx, int Dy);
 void DrawFocusRect(QPainter &Canvas, const QRect &Rect);
 
 // Draws Picture into Target, scaled by repeating or dropping whole rows and
-// columns: never smoothed, whatever the screen's density.
+// columns: never smoothed, whatever the screen's density. A picture drawn for
+// the canvas's scale (its device pixel ratio that scale, its size Target's
+// at that scale) is copied one to one onto the device's pixels.
 void StretchDraw(QPainter &Canvas, const QRect &Target, const QImage &Picture);
+
+// Whether Picture is one drawn for Canvas's scale at Target.
+bool DrawnForDevice(const QPainter &Canvas, const QRect &Target, const QImage &Picture);

@@ -8,17 +8,21 @@ TImage::TImage(QWidget *Parent) : TControl(Parent) {}
 
 void TImage::SetPicture(const QString &ResourceName) {
     PictureName = ResourceName;
-    Content.LoadFromResourceName(ResourceName, Zoom());
+    Content.LoadFromResourceName(ResourceName, PictureScale());
     update();
 }
 
-void TImage::ZoomChanged() {
+void TImage::ScaleChanged() {
     if (!PictureName.isEmpty())
-        Content.LoadFromResourceName(PictureName, Zoom());
+        Content.LoadFromResourceName(PictureName, PictureScale());
     update();
 }
 
+// The picture is the one drawn for the screen the panel is on now: moved to
+// a screen of another scale, it is drawn afresh.
 void TImage::paintEvent(QPaintEvent *) {
+    if (!PictureName.isEmpty() && Content.Scale() != PictureScale())
+        Content.LoadFromResourceName(PictureName, PictureScale());
     if (Content.Empty())
         return;
     QPainter Canvas(this);

@@ -17,7 +17,7 @@ public:
     const TBitmap &Bitmap() const { return Content; }
 
 protected:
-    void ZoomChanged() override;
+    void ScaleChanged() override;
     void paintEvent(QPaintEvent *Event) override;
 
 private:

@@ -1,14 +1,9 @@
 #include "PointerDrag.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QLineF>
-#include <QtCore/QPointer>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
-#include <QtWidgets/QWidget>
+#include "ScreenFit.h"
 
-#include <algorithm>
-#include <optional>
+#include <QtCore/QLineF>
+#include <QtWidgets/QWidget>
 
 namespace {
 // A pinch steps when the fingers' distance has grown or shrunk by a quarter
@@ -16,51 +11,23 @@ namespace {
 constexpr qreal PinchRatio = 1.25;
 constexpr qreal PinchLeastChange = 24;
 
-struct TDrag {
-    QPointer<QWidget> Control;
-    QPoint StartPointer;
-    QPoint StartPosition;
-    QPoint Now;
-    TPinched Pinched;
-};
-
-struct TPinch {
-    TPointer First;
-    TPointer Second;
-    qreal Distance = 0;
-};
-
-QHash<TPointer, TDrag> &Drags() {
-    static QHash<TPointer, TDrag> Running;
-    return Running;
+QPoint OnScreens(QPoint At) {
+    return NearestOnScreens(At, DesktopScreens());
 }
+} // namespace
 
-QHash<const QWidget *, TPinch> &Pinches() {
-    static QHash<const QWidget *, TPinch> Running;
-    return Running;
-}
-
-QPoint OnScreen(QPoint At) {
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    if (!Screen)
-        return At;
-    const QRect Area = Screen->geometry();
-    return QPoint(std::clamp(At.x(), Area.left(), Area.right()),
-                  std::clamp(At.y(), Area.top(), Area.bottom()));
-}
-
-std::optional<TPointer> DraggerOf(const QWidget *Control) {
-    for (auto Drag = Drags().cbegin(); Drag != Drags().cend(); ++Drag)
-        if (Drag->Control == Control)
+std::optional<TPointer> TPointerDrags::DraggerOf(const QWidget *Window) const {
+    for (auto Drag = Drags.cbegin(); Drag != Drags.cend(); ++Drag)
+        if (Drag->Window == Window)
             return Drag.key();
     return std::nullopt;
 }
 
-qreal Distance(const TPinch &Pinch) {
-    return QLineF(Drags().value(Pinch.First).Now, Drags().value(Pinch.Second).Now).length();
+qreal TPointerDrags::Distance(const TPinch &Pinch) const {
+    return QLineF(Drags.value(Pinch.First).Now, Drags.value(Pinch.Second).Now).length();
 }
 
-void FollowPinch(const QWidget *Control, TPinch &Pinch) {
+void TPointerDrags::FollowPinch(TPinch &Pinch) {
     const qreal Now = Distance(Pinch);
     int Steps = 0;
     if (Now >= Pinch.Distance * PinchRatio && Now - Pinch.Distance >= PinchLeastChange)
@@ -70,65 +37,77 @@ void FollowPinch(const QWidget *Control, TPinch &Pinch) {
     if (Steps == 0)
         return;
     Pinch.Distance = Now;
-    const TDrag &First = Drags()[Pinch.First];
-    const QPoint Between = (First.Now + Drags()[Pinch.Second].Now) / 2;
-    if (First.Pinched && Control)
-        First.Pinched(Steps, Between);
+    const TDrag &First = Drags[Pinch.First];
+    const QPoint Between = (First.Now + Drags[Pinch.Second].Now) / 2;
+    if (First.Ends.Pinched && First.Window)
+        First.Ends.Pinched(Steps, Between);
 }
 
 // The finger left alone drags on from where it is now.
-void RestartDrag(TPointer Pointer) {
-    const auto Found = Drags().find(Pointer);
-    if (Found == Drags().end() || !Found->Control)
+void TPointerDrags::RestartDrag(TPointer Pointer) {
+    const auto Found = Drags.find(Pointer);
+    if (Found == Drags.end() || !Found->Window)
         return;
     Found->StartPointer = Found->Now;
-    Found->StartPosition = Found->Control->pos();
+    Found->StartPosition = Found->Window->pos();
 }
 
-void Forget(TPointer Pointer) {
-    const TDrag Drag = Drags().take(Pointer);
-    const auto Pinch = Pinches().find(Drag.Control.data());
-    if (Pinch == Pinches().end() || (Pinch->First != Pointer && Pinch->Second != Pointer))
+void TPointerDrags::Forget(TPointer Pointer) {
+    const TDrag Drag = Drags.take(Pointer);
+    const auto Pinch = Pinches.find(Drag.Window.data());
+    if (Pinch == Pinches.end() || (Pinch->First != Pointer && Pinch->Second != Pointer))
         return;
     const TPointer Other = Pinch->First == Pointer ? Pinch->Second : Pinch->First;
-    Pinches().erase(Pinch);
+    Pinches.erase(Pinch);
     RestartDrag(Other);
 }
-} // namespace
 
-void StartDrag(QWidget *Control, TPointer Pointer, QPoint Pressed, TPinched Pinched) {
-    if (!Control || Pinches().contains(Control))
+void TPointerDrags::Start(QWidget *Window, TPointer Pointer, QPoint Pressed, TDragEnds Ends) {
+    if (!Window || Pinches.contains(Window))
         return;
-    const QPoint At = OnScreen(Pressed);
-    const std::optional<TPointer> Other = DraggerOf(Control);
-    Drags().insert(Pointer, TDrag{Control, At, Control->pos(), At, std::move(Pinched)});
+    const QPoint At = OnScreens(Pressed);
+    const std::optional<TPointer> Other = DraggerOf(Window);
+    Drags.insert(Pointer, TDrag{Window, At, Window->pos(), At, std::move(Ends)});
     if (Other && *Other != Pointer) {
         TPinch Pinch{*Other, Pointer, 0};
         Pinch.Distance = Distance(Pinch);
-        Pinches().insert(Control, Pinch);
+        Pinches.insert(Window, Pinch);
     }
 }
 
-void FollowDrag(TPointer Pointer, QPoint At) {
-    const auto Found = Drags().find(Pointer);
-    if (Found == Drags().end() || !Found->Control)
+void TPointerDrags::Follow(TPointer Pointer, QPoint At) {
+    const auto Found = Drags.find(Pointer);
+    if (Found == Drags.end() || !Found->Window)
         return;
-    Found->Now = OnScreen(At);
-    QWidget *Control = Found->Control;
-    if (const auto Pinch = Pinches().find(Control); Pinch != Pinches().end()) {
-        FollowPinch(Control, *Pinch);
+    Found->Now = OnScreens(At);
+    QWidget *Window = Found->Window;
+    if (const auto Pinch = Pinches.find(Window); Pinch != Pinches.end()) {
+        FollowPinch(*Pinch);
         return;
     }
     const QPoint Position = Found->StartPosition + (Found->Now - Found->StartPointer);
-    if (Position != Control->pos())
-        Control->move(Position);
+    if (Position != Window->pos())
+        Window->move(Position);
 }
 
-void EndDrag(TPointer Pointer, QPoint At) {
-    FollowDrag(Pointer, At);
-    Forget(Pointer);
+void TPointerDrags::End(TPointer Pointer, QPoint At) {
+    Follow(Pointer, At);
+    Drop(Pointer);
 }
 
-void CancelDrag(TPointer Pointer) {
+void TPointerDrags::Cancel(TPointer Pointer) {
+    Drop(Pointer);
+}
+
+// Wherever a drag stops, the window is told where it was dropped; a pinch
+// only ends.
+void TPointerDrags::Drop(TPointer Pointer) {
+    const auto Found = Drags.find(Pointer);
+    if (Found == Drags.end())
+        return;
+    const bool Pinching = Pinches.contains(Found->Window.data());
+    const TDrag Drag = *Found;
     Forget(Pointer);
+    if (!Pinching && Drag.Window && Drag.Ends.Dropped)
+        Drag.Ends.Dropped(Drag.Now);
 }

@@ -1,24 +1,65 @@
 #pragma once
 #include "Pointer.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
-// A drag of a control (a panel's window) by one pointer, from where that
-// pointer was pressed until it is released: the control follows the pointer
-// from where it was grabbed. Nothing blocks: other pointers tap and drag
-// meanwhile. The pointer's place is taken as it is on the primary screen, so
-// the grabbed point never leaves the screen.
+// What a dragged window is told besides being moved: the steps of a pinch,
+// and where it was dropped.
+struct TDragEnds {
+    // At each clear change of two fingers' distance: one step (+1 spread,
+    // -1 pinched) and the point between the fingers.
+    std::function<void(int Steps, QPoint Between)> Pinched;
+    // Released with the pointer at that point of the screens.
+    std::function<void(QPoint Pointer)> Dropped;
+};
+
+// The drags of windows (a panel's) by pointers, from where a pointer was
+// pressed until it is released: the window follows the pointer from where it
+// was grabbed. Nothing blocks: other pointers tap and drag meanwhile. The
+// pointer's place is taken as the nearest point that a screen shows, so the
+// grabbed point never leaves the screens, nor enters the areas between them.
 //
-// A second finger that grabs a control already dragged makes a pinch: the
-// control stays where it is, and at each clear change of the two fingers'
-// distance Pinched is told one step (+1 spread, -1 pinched) and the point
-// between the fingers. When one finger lifts, the other drags on from there.
-using TPinched = std::function<void(int Steps, QPoint Between)>;
-void StartDrag(QWidget *Control, TPointer Pointer, QPoint Pressed, TPinched Pinched = {});
-void FollowDrag(TPointer Pointer, QPoint At);
-// Released: the control stays where the pointer leaves it.
-void EndDrag(TPointer Pointer, QPoint At);
-// Cancelled by the system: the control stays where it is.
-void CancelDrag(TPointer Pointer);
+// A second finger that grabs a window already dragged makes a pinch: the
+// window stays where it is and is told each step. When one finger lifts, the
+// other drags on from there.
+class TPointerDrags {
+public:
+    void Start(QWidget *Window, TPointer Pointer, QPoint Pressed, TDragEnds Ends);
+    void Follow(TPointer Pointer, QPoint At);
+    // Released: the window stays where the pointer leaves it, and is told
+    // where that was (Dropped).
+    void End(TPointer Pointer, QPoint At);
+    // Cancelled by the system: the same, where the pointer last was.
+    void Cancel(TPointer Pointer);
+
+private:
+    struct TDrag {
+        QPointer<QWidget> Window;
+        QPoint StartPointer;
+        QPoint StartPosition;
+        QPoint Now;
+        TDragEnds Ends;
+    };
+    struct TPinch {
+        TPointer First;
+        TPointer Second;
+        qreal Distance = 0;
+    };
+
+    std::optional<TPointer> DraggerOf(const QWidget *Window) const;
+    qreal Distance(const TPinch &Pinch) const;
+    void FollowPinch(TPinch &Pinch);
+    void RestartDrag(TPointer Pointer);
+    void Forget(TPointer Pointer);
+    void Drop(TPointer Pointer);
+
+    QHash<TPointer, TDrag> Drags;
+    QHash<const QWidget *, TPinch> Pinches;
+};

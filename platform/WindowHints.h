@@ -8,9 +8,11 @@ class QWidget;
 void KeepOffTaskbar(QWidget *Window);
 
 // A window that refuses the keyboard (Qt::WindowDoesNotAcceptFocus) shown
-// without taking it either. On X11 the refusal in its hints is enough, and it
-// is shown as any window is: one shown "without activating" (a user time of
-// 0) is announced by KWin and mutter as asking for attention. Windows
+// without taking it either. Call it before the window is first shown. On X11
+// the refusal in its hints is made whole by taking WM_TAKE_FOCUS out of its
+// protocols, so that no window manager hands it the focus (from Alt+Tab,
+// say); it is shown as any window is: one shown "without activating" (a user
+// time of 0) is announced by KWin and mutter as asking for attention. Windows
 // activates a window it shows unless told not to, the refusal covering only
 // clicks.
 void ShowWithoutTakingFocus(QWidget *Window);

@@ -1,8 +1,15 @@
 # The program's identity, in one place. The Windows resource script and the
 # C++ header that names the application on Linux are both generated from here.
 set(VEXO_PRODUCT_TITLE "Vexo - Dés")
-set(VEXO_FILE_VERSION "1.0.0.0")
-set(VEXO_FILE_VERSION_COMMAS "1,0,0,0")
+# The version is the project's (the top CMakeLists.txt); these are its spellings:
+# 1.0.0.0 for the version block's texts and the Debian package, 1,0,0,0 for the
+# resource script's fixed part, 1.0 for the about window.
+if(NOT PROJECT_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
+    message(FATAL_ERROR "The project's VERSION needs four numbers (a Windows version block's), not ${PROJECT_VERSION}")
+endif()
+set(VEXO_FILE_VERSION "${PROJECT_VERSION}")
+string(REPLACE "." "," VEXO_FILE_VERSION_COMMAS "${PROJECT_VERSION}")
+set(VEXO_SHORT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 set(VEXO_FILE_DESCRIPTION "Des petits dés pour le Vexo...")
 # The maker's web address: shown and opened by the about window, and the
 # CompanyName of the version block.

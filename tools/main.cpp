@@ -1,14 +1,17 @@
 // vexo-draw OUTDIR: draws every picture the program ships and writes the files
 // into OUTDIR (and OUTDIR/icons). The BMP and ICO bytes depend on nothing but
 // the drawing; PNG bytes depend on the zlib at hand too, so a PNG that already
-// holds the same pixels is left as it is.
+// holds the same pixels is left as it is unless Qt's writer makes it smaller
+// (files only ever shrink, so two machines never rewrite each other's).
 #include "BmpWriter.h"
 #include "IcoWriter.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/IconDrawing.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -28,12 +31,19 @@ void WriteFile(const QString &Path, const QByteArray &Bytes) {
 
 void WritePng(const QString &Path, const QImage &Picture) {
     const QImage Drawn = Picture.convertToFormat(QImage::Format_RGB32);
-    const QImage Existing(Path, "PNG");
-    if (!Existing.isNull() && Existing.convertToFormat(QImage::Format_RGB32) == Drawn)
-        return;
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || !Drawn.save(&File, "PNG") || !File.commit())
-        throw std::runtime_error("cannot write " + Path.toStdString());
+    QByteArray Encoded;
+    QBuffer Buffer(&Encoded);
+    if (!Buffer.open(QIODevice::WriteOnly) || !Drawn.save(&Buffer, "PNG"))
+        throw std::runtime_error("cannot encode " + Path.toStdString());
+    QFile ExistingFile(Path);
+    if (ExistingFile.open(QIODevice::ReadOnly)) {
+        const QByteArray ExistingBytes = ExistingFile.readAll();
+        const QImage Existing = QImage::fromData(ExistingBytes, "PNG");
+        if (!Existing.isNull() && Existing.convertToFormat(QImage::Format_RGB32) == Drawn &&
+            ExistingBytes.size() <= Encoded.size())
+            return;
+    }
+    WriteFile(Path, Encoded);
 }
 
 void WriteFaces(const QDir &Folder) {

@@ -1,8 +1,10 @@
 // A plain window that writes "click X Y" (screen coordinates) on its standard
 // output for every mouse press it receives, and then repaints itself all over
-// in its other colour, so that a screenshot shows what it covers.
+// in its other colour, so that a screenshot shows what it covers; and "key T"
+// for every key typed into it, T being the text the key gives.
 // Arguments: left top width height colour colour, for example
 // 0 0 1280 800 #00a000 #a0a000.
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -27,6 +29,10 @@ protected:
         std::fflush(stdout);
         std::swap(Fill, Other);
         update();
+    }
+    void keyPressEvent(QKeyEvent *Event) override {
+        std::printf("key %s\n", Event->text().toUtf8().constData());
+        std::fflush(stdout);
     }
 
 private:

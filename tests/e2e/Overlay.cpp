@@ -6,6 +6,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
 
+#include <algorithm>
+
 namespace {
 QRect Stored(const char *Name) {
     return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
@@ -22,6 +24,12 @@ const QPoint Layout::LoneDie = Stored("RxDice1").topLeft();
 const QPoint Layout::RightOfTwoDice = Stored("RxDice2").topLeft();
 const QPoint Layout::LeftOfTwoDice = RightOfTwoDice - QPoint(11 + Stored("RxDice1").width(), 0);
 const QPoint Layout::Panel2Die = Stored("RxDice3").topLeft();
+const QRect Layout::LoneFace = Stored("RxDice1").adjusted(1, 1, -1, -1);
+
+QRect Layout::Scaled(QRect Rect, double Scale) {
+    return QRect(qRound(Rect.x() * Scale), qRound(Rect.y() * Scale), qRound(Rect.width() * Scale),
+                 qRound(Rect.height() * Scale));
+}
 
 QPoint Layout::PictureAt(const char *Name) {
     return Stored(Name).topLeft();
@@ -84,17 +92,40 @@ bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft) {
            FaceShown(Screen, TopLeft + Layout::Panel2Die) != 0;
 }
 
+QString Describe(QRect Rect) {
+    return QStringLiteral("%1x%2 at (%3, %4)")
+        .arg(Rect.width())
+        .arg(Rect.height())
+        .arg(Rect.x())
+        .arg(Rect.y());
+}
+
 const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
 const QString AboutTitle = QStringLiteral("A propos...");
 
 TOverlayRun::TOverlayRun(TSessionSetup Setup)
     : Session(std::move(Setup)), Vexo(Session, VEXO_DES) {}
 
+// Against the screen's right edge, 3 pixels from the top, or just below
+// what the desktop keeps there (GNOME's top bar).
 QPoint TOverlayRun::Panel1Start() const {
-    return QPoint(Session.ScreenSize().width() - Layout::Panel1Size.width(), 3);
+    const QRect Primary = Session.PrimaryScreen();
+    return QPoint(Primary.right() + 1 - Layout::Panel1Size.width(),
+                  std::max(Primary.top() + 3, Session.WorkArea().top()));
 }
 
 bool TOverlayRun::Start() {
+    if (!Launch())
+        return false;
+    const QPoint Expected = Panel1Start();
+    if (!WaitFor([&] { return Panel1ShownAt(Screen(), Expected); }, StartDeadlineMs)) {
+        qWarning("Panel1 is not drawn at (%d, %d)", Expected.x(), Expected.y());
+        return false;
+    }
+    return true;
+}
+
+bool TOverlayRun::Launch() {
     if (!Session.StartError().isEmpty()) {
         qWarning() << Session.StartError();
         return false;
@@ -109,10 +140,6 @@ bool TOverlayRun::Start() {
         return false;
     }
     Panel1 = *Window;
-    if (!WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }, StartDeadlineMs)) {
-        qWarning("Panel1 is not drawn at (%d, %d)", Panel1Start().x(), Panel1Start().y());
-        return false;
-    }
     return true;
 }
 

@@ -27,6 +27,12 @@ extern const QPoint LoneDie;
 extern const QPoint LeftOfTwoDice;
 extern const QPoint RightOfTwoDice;
 extern const QPoint Panel2Die;
+// RxDice1's face alone in the middle of Panel1: inside the die's 1-pixel
+// frame.
+extern const QRect LoneFace;
+// The same at Scale device pixels to a layout pixel, as a screenshot shows
+// it.
+QRect Scaled(QRect Rect, double Scale);
 
 // Panel1's toolbar pictures, left to right.
 constexpr const char *Toolbar[] = {"im2ds", "im2de", "im1d", "imHelp", "imClose"};
@@ -49,6 +55,9 @@ bool Shows(const QImage &Screen, QPoint At, const QImage &Expected);
 bool Panel1ShownAt(const QImage &Screen, QPoint TopLeft);
 // Whether Panel2's grip bar and its die are drawn with the panel at TopLeft.
 bool Panel2ShownAt(const QImage &Screen, QPoint TopLeft);
+
+// "165x95 at (1115, 3)": a window's place, for messages.
+QString Describe(QRect Rect);
 
 // Watches the die at TopLeft for a second or more, as a user would before
 // tapping again (a quicker tap would make a double tap): true when its face
@@ -76,6 +85,9 @@ public:
     // Panel1 is drawn in its starting place; false (with a warning saying
     // why) otherwise.
     bool Start();
+    // The same, but Panel1 may be anywhere, drawn at any scale.
+    bool Launch();
+    // The primary screen's top-right corner, 3 pixels from its top.
     QPoint Panel1Start() const;
     QImage Screen() const { return Session.Screenshot(); }
     // Taps the middle of a toolbar picture of a Panel1 at PanelTopLeft.

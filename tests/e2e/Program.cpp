@@ -4,6 +4,8 @@
 
 #include <QtCore/QDeadlineTimer>
 
+#include <csignal>
+
 TProgram::TProgram(const TXSession &Session, QString Path, QStringList Arguments, TClient Client)
     : Session(Session), Path(std::move(Path)), Arguments(std::move(Arguments)), Client(Client) {}
 
@@ -21,9 +23,22 @@ bool TProgram::Start() {
     // else the leak checker finds still fails the exit code.
     Env.insert(QStringLiteral("LSAN_OPTIONS"),
                QStringLiteral("suppressions=" VEXO_E2E_DIR "/lsan.supp:print_suppressions=0"));
+    Env.insert(Added);
     Process.setProcessEnvironment(Env);
+    Process.setChildProcessModifier([Ignored = Ignored] {
+        for (const int Signal : {SIGTERM, SIGHUP, SIGINT})
+            std::signal(Signal, Ignored.contains(Signal) ? SIG_IGN : SIG_DFL);
+    });
     Process.start(Path, Arguments);
     return Process.waitForStarted(StartDeadlineMs);
+}
+
+void TProgram::AddEnvironment(const QString &Name, const QString &Value) {
+    Added.insert(Name, Value);
+}
+
+bool TProgram::Signal(int Number) const {
+    return Running() && ::kill(pid_t(Pid()), Number) == 0;
 }
 
 QList<TXSession::TWindow> TProgram::WindowsNamed(const QString &Title) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "XSession.h"
 
+#include <QtCore/QList>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
@@ -22,6 +23,12 @@ public:
     TProgram(const TProgram &) = delete;
     TProgram &operator=(const TProgram &) = delete;
 
+    // A variable added to the program's environment by the next Start.
+    void AddEnvironment(const QString &Name, const QString &Value);
+    // Signals the next Start leaves ignored, as nohup does SIGHUP; the others
+    // that end a program start at their defaults, as from a terminal,
+    // whatever the test runner ignores.
+    void IgnoreAtStart(QList<int> Signals) { Ignored = std::move(Signals); }
     bool Start();
     qint64 Pid() const { return Process.processId(); }
     bool Running() const { return Process.state() != QProcess::NotRunning; }
@@ -37,6 +44,8 @@ public:
     // lines before it.
     std::optional<QString> ReadLineMatching(const QRegularExpression &Wanted, int DeadlineMs);
 
+    // Sends the program a signal, as its desktop or terminal would.
+    bool Signal(int Number) const;
     // Waits for the program to end by itself: true when it exited normally
     // (not by a signal), with its code in ExitCode.
     bool WaitForExit(int DeadlineMs, int &ExitCode);
@@ -50,6 +59,8 @@ private:
     QString Path;
     QStringList Arguments;
     TClient Client;
+    QProcessEnvironment Added;
+    QList<int> Ignored;
     QProcess Process;
     QByteArray ErrorText;
 };

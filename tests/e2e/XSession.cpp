@@ -1,7 +1,14 @@
 #include "XSession.h"
 
 #include "Poll.h"
+
+#include <QtCore/QRegularExpression>
+
+// Xlib's macros last, after every Qt header.
 #include "XConnection.h"
+
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -49,8 +56,67 @@ QSize TXSession::ScreenSize() const {
     return QSize(Root.width, Root.height);
 }
 
+QList<TXSession::TMonitor> TXSession::Monitors() const {
+    QList<TMonitor> Found;
+    QString Listed;
+    if (!Run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}, &Listed))
+        return Found;
+    // " 0: +*DUMMY0 1280/339x800/212+0+0  DUMMY0": the star marks the primary.
+    static const QRegularExpression Line(
+        QStringLiteral(R"(^\s*\d+: \+?(\*?)(\S+) (\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+))"),
+        QRegularExpression::MultilineOption);
+    for (auto Match = Line.globalMatch(Listed); Match.hasNext();) {
+        const QRegularExpressionMatch Monitor = Match.next();
+        Found.append({Monitor.captured(2),
+                      QRect(Monitor.captured(5).toInt(), Monitor.captured(6).toInt(),
+                            Monitor.captured(3).toInt(), Monitor.captured(4).toInt()),
+                      !Monitor.captured(1).isEmpty()});
+    }
+    return Found;
+}
+
+QRect TXSession::PrimaryScreen() const {
+    if (!Setup.Outputs.isEmpty())
+        for (const TMonitor &Monitor : Monitors())
+            if (Monitor.Primary)
+                return Monitor.Geometry;
+    return QRect(QPoint(0, 0), ScreenSize());
+}
+
 bool TXSession::Compositing() const {
     return Connection->Owned("_NET_WM_CM_S0");
+}
+
+QRect TXSession::WorkArea() const {
+    const QList<long> Area = CardinalsOf(Connection->Root(), "_NET_WORKAREA");
+    if (Area.size() < 4)
+        return QRect(QPoint(0, 0), ScreenSize());
+    return QRect(int(Area[0]), int(Area[1]), int(Area[2]), int(Area[3]));
+}
+
+bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const {
+    // One connection to the session's bus for the test process, opened
+    // on the first call.
+    const QString Name = QStringLiteral("vexo-e2e ") + BusAddress;
+    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, Name);
+    QDBusMessage Call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
+    Call << Script;
+    const QDBusMessage Reply = Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+    const QList<QVariant> Values = Reply.arguments();
+    const bool Done =
+        Reply.type() == QDBusMessage::ReplyMessage && Values.size() == 2 && Values[0].toBool();
+    if (!Done) {
+        if (Warn)
+            qWarning("Eval of %s failed: %s %s", qPrintable(Script),
+                     qPrintable(Reply.errorMessage()),
+                     Values.size() == 2 ? qPrintable(Values[1].toString()) : "");
+        return false;
+    }
+    if (Json)
+        *Json = Values[1].toString();
+    return true;
 }
 
 QImage TXSession::Screenshot() const {
@@ -101,6 +167,14 @@ bool TXSession::Input(const QStringList &Arguments) const {
 bool TXSession::Click(QPoint At, int Button) const {
     return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
                   QStringLiteral("click"), QString::number(Button)});
+}
+
+bool TXSession::CtrlWheel(QPoint At, int Steps) const {
+    return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
+                  QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
+                  QStringLiteral("--repeat"), QString::number(Steps), QStringLiteral("--delay"),
+                  QStringLiteral("100"), QStringLiteral("4"), QStringLiteral("keyup"),
+                  QStringLiteral("ctrl")});
 }
 
 bool TXSession::Drag(QPoint From, QPoint To, int Steps, int Button,

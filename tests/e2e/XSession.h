@@ -24,9 +24,25 @@ enum class TDesktop {
     // them through their XWayland.
     MutterWayland,
     KWinWayland,
+    // GNOME Shell as a school's GNOME session runs it, on X11 and nested on
+    // Wayland; read from inside through its Eval method.
+    GnomeShell,
+    GnomeShellWayland,
 };
 const char *DesktopName(TDesktop Desktop);
 bool IsWayland(TDesktop Desktop);
+
+// A monitor plugged in beside the first one (DUMMY0, of the session's
+// screen size) of Xorg's dummy driver, as a classroom's board is beside the
+// teacher's laptop.
+struct TOutput {
+    // DUMMY1 to DUMMY15.
+    QString Name;
+    QSize Size;
+    // Where xrandr puts it: {"--right-of", "DUMMY0"}, {"--left-of", "DUMMY0"}.
+    QStringList Place;
+    bool Primary = false;
+};
 
 struct TSessionSetup {
     TSessionSetup(QSize ScreenSize = QSize(1280, 800), TDesktop Desktop = TDesktop::Openbox,
@@ -37,6 +53,16 @@ struct TSessionSetup {
     // The sizes the screen can change to with `xrandr -s`. Xvfb cannot
     // change size, so asking for any starts Xorg with its dummy driver.
     QList<QSize> OtherSizes;
+    // The monitors beside the first, side by side in a row, plugged in
+    // before the window manager starts; asking for any starts Xorg with its
+    // dummy driver, whose screen can hold them all.
+    QList<TOutput> Outputs;
+    // NAME=value, for every program of the session, as a desktop's session
+    // sets QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.
+    QStringList Variables;
+    // X resources (lines such as "Xft.dpi: 192") loaded with xrdb before any
+    // program starts, as GNOME and Xfce load theirs on X11.
+    QString Resources;
 };
 
 // One private desktop session, as a user's would be: an X server that picks
@@ -63,15 +89,35 @@ public:
     TDesktop Desktop() const { return Setup.Desktop; }
     // The screen's size now: it follows `xrandr -s`.
     QSize ScreenSize() const;
+    // A monitor showing part of the screen, as xrandr lists it.
+    struct TMonitor {
+        QString Name;
+        QRect Geometry;
+        bool Primary = false;
+    };
+    QList<TMonitor> Monitors() const;
+    // The primary monitor's place on the screen: the whole screen in a
+    // session of one output.
+    QRect PrimaryScreen() const;
     // The display the program runs on.
     QString DisplayName() const { return ProgramDisplay; }
     // The environment of a program on this desktop: the test's own minus
-    // anything that would send it to another display, platform or bus.
+    // anything that would send it to another display, platform, bus or
+    // session manager.
     QProcessEnvironment Environment() const;
     // The same for a native Wayland client of a nested compositor.
     QProcessEnvironment WaylandEnvironment() const;
     // Whether a compositing manager runs (it owns _NET_WM_CM_S0).
     bool Compositing() const;
+    // What the desktop leaves to windows (_NET_WORKAREA of the first desktop):
+    // the screen less its panels and bars.
+    QRect WorkArea() const;
+    // Runs JavaScript inside GNOME Shell (org.gnome.Shell.Eval, which the
+    // session's test extension unlocks) and gives the JSON of its value;
+    // returns false when it fails, with a warning unless told not to.
+    bool ShellEval(const QString &Script, QString *Json = nullptr, bool Warn = true) const;
+    // Where the desktop looks for desktop entries and icons of its own user.
+    QString DataHome() const { return Dir.filePath(QStringLiteral("data")); }
 
     QImage Screenshot() const;
 
@@ -82,6 +128,9 @@ public:
     // Runs xdotool on the screen's display: pointer and keyboard input.
     bool Input(const QStringList &Arguments) const;
     bool Click(QPoint At, int Button = 1) const;
+    // Turns the wheel Steps notches away from the user (zooming in), with Ctrl
+    // held and the pointer at At.
+    bool CtrlWheel(QPoint At, int Steps) const;
     // Presses at From, moves to To in Steps even steps, waiting after each one
     // until Moved(step's pointer) holds, then releases.
     bool Drag(QPoint From, QPoint To, int Steps, int Button,
@@ -126,9 +175,17 @@ private:
     bool StartBus();
     bool StartXvfb();
     bool StartXorg();
+    bool PlugOutputs();
+    bool LoadResources();
     bool ReadDisplayNumber(QProcess &Server, const QString &Name);
     bool StartX11Desktop();
     bool StartWaylandDesktop();
+    bool ReachWaylandDesktop(const QString &Name, const QSize &Size);
+    bool StartSystemBusStandIn();
+    bool PrepareGnomeShell();
+    QProcessEnvironment GnomeShellEnvironment() const;
+    bool StartGnomeShellWayland();
+    bool GnomeShellReady();
     bool ManagesNewWindows(const TConnection &On, const QString &Manager);
     QProcessEnvironment BaseEnvironment() const;
     const TConnection &Screen() const;
@@ -141,6 +198,7 @@ private:
     QString XAuthority;
     QString WaylandDisplay;
     QString BusAddress;
+    QString SystemBusAddress;
     // The nested compositor's first client, which the compositor outlives
     // only when told to end.
     qint64 FirstClientPid = 0;

@@ -9,7 +9,9 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
+#include <QtDBus/QDBusConnection>
 
 // Xlib's macros (None, Bool, Status...) last, after every Qt header.
 #include "XConnection.h"
@@ -33,6 +35,8 @@ QString CurrentDesktop(TDesktop Desktop) {
     switch (Desktop) {
     case TDesktop::Mutter:
     case TDesktop::MutterWayland:
+    case TDesktop::GnomeShell:
+    case TDesktop::GnomeShellWayland:
         return QStringLiteral("GNOME");
     case TDesktop::KWin:
     case TDesktop::KWinWayland:
@@ -45,22 +49,25 @@ QString CurrentDesktop(TDesktop Desktop) {
     return {};
 }
 
-// A mode line for the dummy driver: any timing within the monitor's wide
-// ranges will do, at 60 frames a second; short blanking, which the monitor
-// is said to support.
-QString ModeLine(QSize Size) {
+// A mode for the dummy driver: any timing within the monitor's wide ranges
+// will do, at 60 frames a second; short blanking, which the monitor is said
+// to support. The pixel clock in MHz, then the horizontal and vertical
+// timings, as a mode line and xrandr --newmode take them.
+QStringList ModeTimings(QSize Size) {
     const int Width = Size.width(), Height = Size.height();
     const int HTotal = Width + 160, VTotal = Height + 30;
-    return QStringLiteral("    Modeline \"%1x%2\" %3 %1 %4 %5 %6 %2 %7 %8 %9\n")
-        .arg(Width)
-        .arg(Height)
-        .arg(double(HTotal) * VTotal * 60 / 1e6, 0, 'f', 2)
-        .arg(Width + 48)
-        .arg(Width + 80)
-        .arg(HTotal)
-        .arg(Height + 3)
-        .arg(Height + 9)
-        .arg(VTotal);
+    QStringList Timings{QString::number(double(HTotal) * VTotal * 60 / 1e6, 'f', 2)};
+    for (const int Value :
+         {Width, Width + 48, Width + 80, HTotal, Height, Height + 3, Height + 9, VTotal})
+        Timings.append(QString::number(Value));
+    return Timings;
+}
+
+QString ModeLine(QSize Size) {
+    return QStringLiteral("    Modeline \"%1x%2\" %3\n")
+        .arg(Size.width())
+        .arg(Size.height())
+        .arg(ModeTimings(Size).join(QLatin1Char(' ')));
 }
 // The services a session bus starts on demand (xfconfd for xfwm4,
 // kglobalaccel for kwin) outlive it, writing their settings into the
@@ -102,13 +109,27 @@ const char *DesktopName(TDesktop Desktop) {
         return "mutter --wayland --nested";
     case TDesktop::KWinWayland:
         return "kwin_wayland";
+    case TDesktop::GnomeShell:
+        return "gnome-shell --x11";
+    case TDesktop::GnomeShellWayland:
+        return "gnome-shell --nested --wayland";
     }
     return "?";
 }
 
 bool IsWayland(TDesktop Desktop) {
-    return Desktop == TDesktop::MutterWayland || Desktop == TDesktop::KWinWayland;
+    return Desktop == TDesktop::MutterWayland || Desktop == TDesktop::KWinWayland ||
+           Desktop == TDesktop::GnomeShellWayland;
 }
+
+namespace {
+bool IsGnomeShell(TDesktop Desktop) {
+    return Desktop == TDesktop::GnomeShell || Desktop == TDesktop::GnomeShellWayland;
+}
+
+// The test extension that unlocks org.gnome.Shell.Eval.
+const QString EvalExtension = QStringLiteral("vexo-e2e-eval@vexo.example");
+} // namespace
 
 TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
     XSetErrorHandler(IgnoreXErrors);
@@ -122,16 +143,23 @@ TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
         QDir(Dir.path()).mkdir(QString::fromLatin1(Sub));
     QFile::setPermissions(Dir.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const bool ServerUp = Setup.OtherSizes.isEmpty() ? StartXvfb() : StartXorg();
-    if (!ServerUp || !StartBus())
+    const bool ServerUp =
+        Setup.OtherSizes.isEmpty() && Setup.Outputs.isEmpty() ? StartXvfb() : StartXorg();
+    if (!ServerUp || !PlugOutputs() || !StartBus())
         return;
-    if (IsWayland(Setup.Desktop))
-        StartWaylandDesktop();
-    else
-        StartX11Desktop();
+    const bool Gnome = IsGnomeShell(Setup.Desktop);
+    if (Gnome && (!StartSystemBusStandIn() || !PrepareGnomeShell()))
+        return;
+    const bool Up = IsWayland(Setup.Desktop) ? StartWaylandDesktop() : StartX11Desktop();
+    if (Up && Gnome)
+        GnomeShellReady();
+    if (Up)
+        LoadResources();
 }
 
 TXSession::~TXSession() {
+    if (!BusAddress.isEmpty())
+        QDBusConnection::disconnectFromBus(QStringLiteral("vexo-e2e ") + BusAddress);
     Connection.reset();
     ScreenConnection.reset();
     if (!XAuthority.isEmpty())
@@ -162,7 +190,7 @@ QProcessEnvironment TXSession::BaseEnvironment() const {
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     for (const char *Name :
          {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY", "XAUTHORITY",
-          "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "DBUS_SESSION_BUS_ADDRESS"})
+          "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"})
         Env.remove(QString::fromLatin1(Name));
     Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Dir.filePath(QStringLiteral("runtime")));
     Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Dir.filePath(QStringLiteral("config")));
@@ -179,6 +207,8 @@ QProcessEnvironment TXSession::BaseEnvironment() const {
 QProcessEnvironment TXSession::Environment() const {
     QProcessEnvironment Env = BaseEnvironment();
     Env.insert(QStringLiteral("DISPLAY"), ProgramDisplay);
+    for (const QString &Variable : Setup.Variables)
+        Env.insert(Variable.section(QLatin1Char('='), 0, 0), Variable.section(QLatin1Char('='), 1));
     if (!XAuthority.isEmpty())
         Env.insert(QStringLiteral("XAUTHORITY"), XAuthority);
     if (IsWayland(Setup.Desktop)) {
@@ -250,6 +280,12 @@ bool TXSession::StartXorg() {
         ModeLines += ModeLine(Size);
         ModeNames += QStringLiteral(" \"%1x%2\"").arg(Size.width()).arg(Size.height());
     }
+    // The screen holds every monitor side by side.
+    QSize Row = Setup.ScreenSize;
+    for (const TOutput &Output : Setup.Outputs)
+        Row =
+            QSize(Row.width() + Output.Size.width(), std::max(Row.height(), Output.Size.height()));
+    Largest = Largest.expandedTo(Row);
     // No input devices of the machine: xdotool's come through XTEST.
     const QString Config =
         QStringLiteral("Section \"ServerFlags\"\n"
@@ -303,13 +339,55 @@ bool TXSession::StartXorg() {
     return ReadDisplayNumber(Server, QStringLiteral("Xorg"));
 }
 
+bool TXSession::PlugOutputs() {
+    for (const TOutput &Output : Setup.Outputs) {
+        // A mode name of its own: the driver already has modes named after
+        // the common sizes.
+        const QString Mode =
+            QStringLiteral("%1x%2b").arg(Output.Size.width()).arg(Output.Size.height());
+        QStringList Placed{QStringLiteral("--output"), Output.Name, QStringLiteral("--mode"), Mode};
+        Placed += Output.Place;
+        if (Output.Primary)
+            Placed.append(QStringLiteral("--primary"));
+        if (!Run(QStringLiteral("xrandr"),
+                 QStringList{QStringLiteral("--newmode"), Mode} + ModeTimings(Output.Size)) ||
+            !Run(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), Output.Name, Mode}) ||
+            !Run(QStringLiteral("xrandr"), Placed)) {
+            Error = QStringLiteral("xrandr cannot plug in ") + Output.Name;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TXSession::LoadResources() {
+    if (Setup.Resources.isEmpty())
+        return true;
+    QFile File(Dir.filePath(QStringLiteral("resources")));
+    if (!File.open(QIODevice::WriteOnly) || File.write(Setup.Resources.toUtf8() + '\n') < 0) {
+        Error = QStringLiteral("cannot write the X resources");
+        return false;
+    }
+    File.close();
+    if (!Run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), File.fileName()})) {
+        Error = QStringLiteral("xrdb cannot load ") + Setup.Resources;
+        return false;
+    }
+    return true;
+}
+
 bool TXSession::StartBus() {
     // Without a session bus, libdbus's attempt to start one for Qt leaks a
     // buffer that LeakSanitizer reports; and the desktops talk over it.
     QProcess &Bus = NewProcess();
     this->Bus = &Bus;
     Bus.setStandardErrorFile(Dir.filePath(QStringLiteral("bus.log")));
-    Bus.setProcessEnvironment(BaseEnvironment());
+    // The services it starts for an X11 desktop need its display:
+    // kglobalaccel, which gives KWin its shortcuts (Alt+Tab), ends without.
+    QProcessEnvironment BusEnvironment = BaseEnvironment();
+    if (!IsWayland(Setup.Desktop))
+        BusEnvironment.insert(QStringLiteral("DISPLAY"), ProgramDisplay);
+    Bus.setProcessEnvironment(BusEnvironment);
     Bus.start(QStringLiteral("dbus-daemon"),
               {QStringLiteral("--session"), QStringLiteral("--nofork"),
                QStringLiteral("--nopidfile"),
@@ -364,8 +442,16 @@ bool TXSession::StartX11Desktop() {
                       {QStringLiteral("--replace"), QStringLiteral("--compositor=on")});
         Composites = true;
         break;
+    case TDesktop::GnomeShell:
+        Manager.setProcessEnvironment(GnomeShellEnvironment());
+        Manager.start(
+            QStringLiteral("gnome-shell"),
+            {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")});
+        Composites = true;
+        break;
     case TDesktop::MutterWayland:
     case TDesktop::KWinWayland:
+    case TDesktop::GnomeShellWayland:
         Error = QStringLiteral("not an X11 desktop");
         return false;
     }
@@ -418,6 +504,8 @@ bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager)
 bool TXSession::StartWaylandDesktop() {
     const QSize Size = Setup.ScreenSize;
     WaylandDisplay = QStringLiteral("vexo-wayland");
+    if (Setup.Desktop == TDesktop::GnomeShellWayland)
+        return StartGnomeShellWayland();
     // The compositor gives its clients the DISPLAY (and XAUTHORITY) of its
     // XWayland, which it starts before its first client: a small script
     // that writes them down, and then stays as long as this test process
@@ -489,6 +577,12 @@ bool TXSession::StartWaylandDesktop() {
     ProgramDisplay = Lines[0];
     XAuthority = Lines[1];
     FirstClientPid = Lines[2].toLongLong();
+    return ReachWaylandDesktop(Name, Size);
+}
+
+// Once the compositor has told the DISPLAY and XAUTHORITY of its XWayland:
+// waits until it shows its output and manages the windows of its XWayland.
+bool TXSession::ReachWaylandDesktop(const QString &Name, const QSize &Size) {
     // Xlib reads the authority file from the environment only.
     if (!XAuthority.isEmpty())
         qputenv("XAUTHORITY", XAuthority.toLocal8Bit());
@@ -538,4 +632,139 @@ bool TXSession::StartWaylandDesktop() {
         return false;
     }
     return ManagesNewWindows(*Connection, Name);
+}
+
+// gnome-shell asks logind for the seat when the machine has systemd's seat
+// directory, and gives up without an answer: a second session bus stands in
+// for the system bus, where no logind answers and it goes on without.
+bool TXSession::StartSystemBusStandIn() {
+    QProcess &SystemBus = NewProcess();
+    SystemBus.setStandardErrorFile(Dir.filePath(QStringLiteral("system-bus.log")));
+    SystemBus.setProcessEnvironment(BaseEnvironment());
+    const QString Address =
+        QStringLiteral("unix:path=") + Dir.filePath(QStringLiteral("system-bus"));
+    SystemBus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--nopidfile"), QStringLiteral("--address=") + Address});
+    if (!SystemBus.waitForStarted(StartDeadlineMs) ||
+        !WaitFor([&] { return QFile::exists(Dir.filePath(QStringLiteral("system-bus"))); },
+                 StartDeadlineMs)) {
+        Error = QStringLiteral("the stand-in system bus does not start");
+        return false;
+    }
+    SystemBusAddress = Address;
+    return true;
+}
+
+// A user's GNOME as a school sets it up, with the test extension enabled and
+// without animations, so that the overview and the switcher come and go at
+// once. The settings are a key file, read without dconf.
+bool TXSession::PrepareGnomeShell() {
+    QDir Data(DataHome());
+    const QString Extension = QStringLiteral("gnome-shell/extensions/") + EvalExtension;
+    QDir(Dir.path()).mkdir(QStringLiteral("home"));
+    bool Written = Data.mkpath(Extension) &&
+                   QDir(Dir.path()).mkpath(QStringLiteral("config/glib-2.0/settings"));
+    for (const char *File : {"metadata.json", "extension.js"})
+        Written =
+            Written &&
+            QFile::copy(QStringLiteral(VEXO_E2E_DIR "/gnome-shell-extension/") +
+                            QString::fromLatin1(File),
+                        Data.filePath(Extension + QLatin1Char('/') + QString::fromLatin1(File)));
+    QFile Settings(Dir.filePath(QStringLiteral("config/glib-2.0/settings/keyfile")));
+    Written = Written && Settings.open(QIODevice::WriteOnly) &&
+              Settings.write(QStringLiteral("[org/gnome/shell]\n"
+                                            "enabled-extensions=['%1']\n"
+                                            "[org/gnome/desktop/interface]\n"
+                                            "enable-animations=false\n")
+                                 .arg(EvalExtension)
+                                 .toUtf8()) > 0;
+    if (!Written)
+        Error = QStringLiteral("cannot set up GNOME Shell's settings and test extension");
+    return Written;
+}
+
+QProcessEnvironment TXSession::GnomeShellEnvironment() const {
+    QProcessEnvironment Env = BaseEnvironment();
+    Env.insert(QStringLiteral("HOME"), Dir.filePath(QStringLiteral("home")));
+    Env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), SystemBusAddress);
+    Env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+    if (IsWayland(Setup.Desktop)) {
+        Env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        Env.insert(QStringLiteral("DISPLAY"), ScreenDisplay);
+    } else {
+        Env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+        Env.insert(QStringLiteral("DISPLAY"), ProgramDisplay);
+    }
+    return Env;
+}
+
+// gnome-shell runs no first client: it names its XWayland's display in its
+// log, and keeps that display's authority file in the runtime directory.
+bool TXSession::StartGnomeShellWayland() {
+    const QSize Size = Setup.ScreenSize;
+    const QString Name = QString::fromLatin1(DesktopName(Setup.Desktop));
+    QProcess &Shell = NewProcess();
+    QProcessEnvironment Env = GnomeShellEnvironment();
+    Env.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
+               QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height()));
+    Shell.setProcessEnvironment(Env);
+    Shell.setProcessChannelMode(QProcess::MergedChannels);
+    const QString Log = Dir.filePath(QStringLiteral("compositor.log"));
+    Shell.setStandardOutputFile(Log);
+    Shell.start(QStringLiteral("gnome-shell"),
+                {QStringLiteral("--nested"), QStringLiteral("--wayland"),
+                 QStringLiteral("--sm-disable"), QStringLiteral("--wayland-display"),
+                 WaylandDisplay});
+    const QRegularExpression Public(QStringLiteral("Using public X11 display (:\\d+)"));
+    const QDir Runtime(Dir.filePath(QStringLiteral("runtime")));
+    const QStringList AuthorityFiles{QStringLiteral(".mutter-Xwaylandauth.*")};
+    const bool Learned = WaitFor(
+        [&] {
+            QFile LogFile(Log);
+            if (!LogFile.open(QIODevice::ReadOnly))
+                return Shell.state() == QProcess::NotRunning;
+            const QRegularExpressionMatch Match =
+                Public.match(QString::fromLocal8Bit(LogFile.readAll()));
+            const QStringList Authority =
+                Runtime.entryList(AuthorityFiles, QDir::Files | QDir::Hidden);
+            if (Match.hasMatch() && !Authority.isEmpty()) {
+                ProgramDisplay = Match.captured(1);
+                XAuthority = Runtime.filePath(Authority.front());
+                return true;
+            }
+            return Shell.state() == QProcess::NotRunning;
+        },
+        StartDeadlineMs);
+    if (!Learned || ProgramDisplay == ScreenDisplay) {
+        Error = Name + QStringLiteral(" does not start its XWayland");
+        return false;
+    }
+    return ReachWaylandDesktop(Name, Size);
+}
+
+// The shell starts in its overview, where a window cannot be used: once it
+// has started and answers Eval, the overview is closed.
+bool TXSession::GnomeShellReady() {
+    QString Json;
+    const bool Started = WaitFor(
+        [&] {
+            return ShellEval(QStringLiteral("Main.layoutManager._startingUp"), &Json, false) &&
+                   Json == QLatin1String("false");
+        },
+        StartDeadlineMs);
+    if (!Started) {
+        Error = QStringLiteral("GNOME Shell does not answer Eval: is its test extension enabled?");
+        return false;
+    }
+    const bool Closed =
+        ShellEval(QStringLiteral("Main.overview.hide()")) && WaitFor([&] {
+            return ShellEval(
+                       QStringLiteral("Main.overview.visible || Main.overview.animationInProgress"),
+                       &Json) &&
+                   Json == QLatin1String("false");
+        });
+    if (!Closed)
+        Error = QStringLiteral("GNOME Shell's overview does not close");
+    return Closed;
 }

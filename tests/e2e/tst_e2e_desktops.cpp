@@ -2,15 +2,60 @@
 // Panel1 stays in front of a window the user opens and activates after the
 // program, a tap beside the panel reaches that window, a tap on a die rolls
 // it without taking the focus, a drag moves the panel's window where the
-// pointer takes it, and the close picture ends the program.
+// pointer takes it, and the close picture ends the program. Alt+Tab never
+// takes the keyboard from the window that has it, and on GNOME the program
+// launched from its desktop entry is that entry's app.
 #include "Overlay.h"
 #include "Poll.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
 #include <memory>
 
 Q_DECLARE_METATYPE(TDesktop)
+
+namespace {
+bool IsGnomeShell(TDesktop Desktop) {
+    return Desktop == TDesktop::GnomeShell || Desktop == TDesktop::GnomeShellWayland;
+}
+
+// The program's desktop entry as the build makes it, and as a user has it
+// installed; the id GNOME knows it by.
+const QString EntryId = QStringLiteral("org.example.VexoDes.desktop");
+
+// What GNOME Shell says of the app of the program's window that carries
+// its taskbar entry, and of every app that has one of its windows.
+QJsonObject AppOfProgram(const TXSession &X, qint64 Pid) {
+    QString Json;
+    if (!X.ShellEval(
+            QStringLiteral("(() => {"
+                           "  const tracker = Shell.WindowTracker.get_default();"
+                           "  const mine = global.display.list_all_windows().filter("
+                           "      w => w.get_pid() === %1);"
+                           "  const main = mine.find(w => !w.is_skip_taskbar());"
+                           "  const app = main ? tracker.get_window_app(main) : null;"
+                           "  const info = app ? app.get_app_info() : null;"
+                           "  return {"
+                           "    id: app ? app.get_id() : '',"
+                           "    name: app ? app.get_name() : '',"
+                           "    icon: info && info.get_icon() ? info.get_icon().to_string() : '',"
+                           "    running: Shell.AppSystem.get_default().get_running()"
+                           "        .filter(a => a.get_windows().some(w => w.get_pid() === %1))"
+                           "        .map(a => a.get_id()).join(' '),"
+                           "    launching: tracker.get_startup_sequences().length,"
+                           "  };"
+                           "})()")
+                .arg(Pid),
+            &Json))
+        return {};
+    return QJsonDocument::fromJson(Json.toUtf8()).object();
+}
+} // namespace
 
 class TestDesktops : public QObject {
     Q_OBJECT
@@ -26,8 +71,8 @@ private slots:
 
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
-        for (const TDesktop Desktop :
-             {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin, TDesktop::Xfwm4})
+        for (const TDesktop Desktop : {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin,
+                                       TDesktop::Xfwm4, TDesktop::GnomeShell})
             QTest::newRow(DesktopName(Desktop)) << Desktop;
     }
 
@@ -36,10 +81,15 @@ private slots:
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4)
+        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 ||
+            Desktop == TDesktop::GnomeShell)
             QVERIFY2(X.Compositing(), "no compositing manager runs");
         QVERIFY(Run->Start());
         const QPoint P1 = Run->Panel1Start();
+        // Against the screen's right edge, under GNOME's top bar.
+        QCOMPARE(P1.x() + Layout::Panel1Size.width(), X.ScreenSize().width());
+        if (IsGnomeShell(Desktop))
+            QVERIFY2(P1.y() > 3, "GNOME Shell keeps no top bar");
         // Where the program put it, undecorated, not moved by the desktop.
         QCOMPARE(X.Geometry(Run->Panel1), QRect(P1, Layout::Panel1Size));
         QCOMPARE(X.FrameGeometry(Run->Panel1), QRect(P1, Layout::Panel1Size));
@@ -103,6 +153,162 @@ private slots:
             Run->Vexo.WaitForExit(StartDeadlineMs, ExitCode),
             qPrintable(QStringLiteral("the program does not end; stderr: ") + Run->Vexo.Errors()));
         QCOMPARE(ExitCode, 0);
+    }
+
+    void AltTabLeavesTheKeyboardWhereItWas_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        for (const TDesktop Desktop :
+             {TDesktop::KWin, TDesktop::Xfwm4, TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
+            QTest::newRow(DesktopName(Desktop)) << Desktop;
+    }
+
+    // The teacher types into a window, taps the die, presses Alt+Tab and types
+    // on: the keys reach the same window. GNOME's switcher offers the program
+    // first then (a tap makes it the app used last), and picking it leaves
+    // the keyboard where it was; KWin's and xfwm4's do not offer it.
+    void AltTabLeavesTheKeyboardWhereItWas() {
+        QFETCH(TDesktop, Desktop);
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Start());
+        TProgram Typed(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(X.ScreenSize()));
+        QVERIFY(Typed.Start());
+        const auto TypedWindow =
+            Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        QVERIFY(TypedWindow);
+        QVERIFY(X.Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                       QString::number(*TypedWindow)}));
+        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }));
+        // xfwm4 swallows the first key after its switcher closes, with or
+        // without the program: a key is typed again until it arrives.
+        const auto KeyReaches = [&](const char *Key) {
+            const QRegularExpression Line(QStringLiteral("^key %1$").arg(QLatin1String(Key)));
+            return WaitFor([&] {
+                return X.Input({QStringLiteral("key"), QString::fromLatin1(Key)}) &&
+                       Typed.ReadLineMatching(Line, 300);
+            });
+        };
+        QVERIFY2(KeyReaches("a"), "a key does not reach the window activated");
+
+        const QPoint P1 = Run->Panel1Start();
+        QVERIFY(X.Click(P1 + Layout::LoneDie + QPoint(33, 33)));
+        QVERIFY2(WaitFor([&] { return FaceShown(Run->Screen(), P1 + Layout::LoneDie) != 1; }),
+                 "the die does not roll");
+
+        QVERIFY(X.Input({QStringLiteral("keydown"), QStringLiteral("alt")}));
+        QVERIFY(X.Input({QStringLiteral("key"), QStringLiteral("Tab")}));
+        if (IsGnomeShell(Desktop)) {
+            QString Picked;
+            const QString Switcher = QStringLiteral(
+                "(() => { const popup = Main.uiGroup.get_children().find("
+                "    c => c.constructor.name === 'AppSwitcherPopup');"
+                "  return popup && popup._selectedIndex >= 0 ?"
+                "    popup._items[popup._selectedIndex].cachedWindows[0].get_pid() : 0; })()");
+            QVERIFY2(WaitFor([&] { return X.ShellEval(Switcher, &Picked) && Picked != "0"; }),
+                     "GNOME Shell shows no switcher");
+            QCOMPARE(Picked, QString::number(Run->Vexo.Pid()));
+        }
+        QVERIFY(X.Input({QStringLiteral("keyup"), QStringLiteral("alt")}));
+        if (IsGnomeShell(Desktop)) {
+            QString Modal;
+            QVERIFY(WaitFor([&] {
+                return X.ShellEval(QStringLiteral("Main.modalCount"), &Modal) && Modal == "0";
+            }));
+        }
+        QVERIFY2(KeyReaches("b"), "after Alt+Tab, a key does not reach the window that had them");
+        QCOMPARE(X.ActiveWindow(), *TypedWindow);
+    }
+
+    void LaunchedFromItsEntryItIsThatApp_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        for (const TDesktop Desktop : {TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
+            QTest::newRow(DesktopName(Desktop)) << Desktop;
+    }
+
+    // Started from its entry (a dash favourite, say), the program's window is
+    // that entry's app, with its name and icon, and the only app it has; the
+    // launch ends as the panel shows.
+    void LaunchedFromItsEntryItIsThatApp() {
+        QFETCH(TDesktop, Desktop);
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+
+        // The entry as built, starting the program under test; a wrapper keeps
+        // its standard error and exit code, the shell being its parent.
+        QFile Built(QStringLiteral(VEXO_DESKTOP_ENTRY));
+        QVERIFY2(Built.open(QIODevice::ReadOnly), VEXO_DESKTOP_ENTRY);
+        const QDir Data(X.DataHome());
+        QVERIFY(Data.mkpath(QStringLiteral("applications")));
+        const QString Errors = Data.filePath(QStringLiteral("vexo-des.stderr"));
+        const QString Status = Data.filePath(QStringLiteral("vexo-des.status"));
+        const QString Wrapper = Data.filePath(QStringLiteral("vexo-des"));
+        QFile WrapperFile(Wrapper);
+        QVERIFY(WrapperFile.open(QIODevice::WriteOnly));
+        WrapperFile.write(QStringLiteral("#!/bin/sh\n"
+                                         "export LSAN_OPTIONS='suppressions=" VEXO_E2E_DIR
+                                         "/lsan.supp:print_suppressions=0'\n"
+                                         "'" VEXO_DES "' 2>'%1'\n"
+                                         "echo $? >'%2.part' && mv '%2.part' '%2'\n")
+                              .arg(Errors, Status)
+                              .toUtf8());
+        WrapperFile.close();
+        WrapperFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QString Entry = QString::fromUtf8(Built.readAll());
+        Entry.replace(QRegularExpression(QStringLiteral("^(Try)?Exec=.*$"),
+                                         QRegularExpression::MultilineOption),
+                      QStringLiteral("\\1Exec=") + Wrapper);
+        QFile Installed(Data.filePath(QStringLiteral("applications/") + EntryId));
+        QVERIFY(Installed.open(QIODevice::WriteOnly) && Installed.write(Entry.toUtf8()) > 0);
+        Installed.close();
+
+        QString Json;
+        const QString Lookup =
+            QStringLiteral("Shell.AppSystem.get_default().lookup_app('%1') !== null").arg(EntryId);
+        QVERIFY2(WaitFor([&] { return X.ShellEval(Lookup, &Json) && Json == "true"; }),
+                 "GNOME Shell does not find the desktop entry");
+        QVERIFY(
+            X.ShellEval(QStringLiteral("Shell.AppSystem.get_default().lookup_app('%1').activate()")
+                            .arg(EntryId)));
+
+        const QPoint P1 = Run->Panel1Start();
+        QVERIFY2(WaitFor([&] { return Panel1ShownAt(Run->Screen(), P1); }, StartDeadlineMs),
+                 "Panel1 is not shown");
+        QList<TXSession::TWindow> Windows;
+        QVERIFY(WaitFor([&] {
+            Windows.clear();
+            for (const TXSession::TWindow Window : X.ClientWindows())
+                if (X.NetWmName(Window) == ProgramTitle && X.Mapped(Window))
+                    Windows << Window;
+            return !Windows.isEmpty();
+        }));
+        const QList<long> Pid = X.CardinalsOf(Windows.front(), "_NET_WM_PID");
+        QVERIFY(!Pid.isEmpty());
+        QJsonObject App;
+        QVERIFY2(WaitFor([&] {
+                     App = AppOfProgram(X, Pid.front());
+                     return App.value(QLatin1String("launching")).toInt(-1) == 0;
+                 }),
+                 "the launch does not end as the panel shows");
+        QCOMPARE(App.value(QLatin1String("id")).toString(), EntryId);
+        QCOMPARE(App.value(QLatin1String("name")).toString(), ProgramTitle);
+        QCOMPARE(App.value(QLatin1String("icon")).toString(),
+                 QStringLiteral("org.example.VexoDes"));
+        QCOMPARE(App.value(QLatin1String("running")).toString(), EntryId);
+
+        QVERIFY(Run->TapPicture("imClose", P1));
+        QVERIFY2(WaitFor([&] { return QFile::exists(Status); }, StartDeadlineMs),
+                 "the program does not end");
+        QFile StatusFile(Status);
+        QFile ErrorsFile(Errors);
+        QVERIFY(StatusFile.open(QIODevice::ReadOnly) && ErrorsFile.open(QIODevice::ReadOnly));
+        const QString ErrorText = QString::fromUtf8(ErrorsFile.readAll());
+        QVERIFY2(!ErrorText.contains(QLatin1String("ERROR: AddressSanitizer")) &&
+                     !ErrorText.contains(QLatin1String("runtime error:")),
+                 qPrintable(ErrorText));
+        QCOMPARE(StatusFile.readAll().trimmed(), QByteArray("0"));
     }
 };
 

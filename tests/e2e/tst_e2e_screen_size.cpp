@@ -15,14 +15,6 @@ class TestScreenSize : public QObject {
 
     std::unique_ptr<TOverlayRun> Run;
 
-    static QString Describe(QRect Rect) {
-        return QStringLiteral("%1x%2 at (%3, %4)")
-            .arg(Rect.width())
-            .arg(Rect.height())
-            .arg(Rect.x())
-            .arg(Rect.y());
-    }
-
 private slots:
     void cleanup() {
         if (Run)

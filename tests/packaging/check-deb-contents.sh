@@ -2,7 +2,7 @@
 # Checks the package's control fields and contents: its name, version and
 # architecture, the dependencies dpkg-shlibdeps computed plus the fonts, the
 # file list and its permissions, and a stripped program once extracted.
-# Usage: check-deb-contents.sh <package dir> <scratch dir>
+# Usage: check-deb-contents.sh <package dir> <scratch dir> <version>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
@@ -11,14 +11,15 @@ need_tool dpkg-deb dpkg
 need_tool file file
 deb_file "$1"
 work=$2
+version=$3
 fresh_dir "$work"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = vexo-des ] || fail "package name is '$(field Package)'"
-[ "$(field Version)" = 1.0.0.0 ] || fail "package version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
     fail "package architecture is '$(field Architecture)'"
-[ "$(basename "$deb")" = "vexo-des_1.0.0.0_$(dpkg --print-architecture).deb" ] ||
+[ "$(basename "$deb")" = "vexo-des_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "package file is named $(basename "$deb")"
 
 depends=$(field Depends)

@@ -39,7 +39,7 @@ if ! desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 ||
     fail "desktop-file-validate rejects $desktop"
 fi
 for line in 'Name=Vexo - Dés' 'Comment[fr]=Des petits dés pour le Vexo...' "Icon=$app_id" \
-    'Exec=vexo-des' 'Type=Application'; do
+    'Exec=vexo-des' 'Type=Application' 'StartupNotify=true' 'StartupWMClass=vexo-des'; do
     grep -qxF "$line" "$desktop" || fail "$desktop lacks the line '$line'"
 done
 grep -qx 'Categories=\(.*;\)\?Education;.*' "$desktop" || fail "$desktop is not in the Education category"

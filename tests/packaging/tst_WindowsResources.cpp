@@ -16,6 +16,9 @@ namespace {
 
 constexpr quint16 French = 0x040C; // LANG_FRENCH, SUBLANG_FRENCH
 constexpr quint16 CodePage1252 = 1252;
+// The project's version in the fixed part's two words.
+constexpr quint32 VersionHigh = quint32(VEXO_VERSION_MAJOR) << 16 | VEXO_VERSION_MINOR;
+constexpr quint32 VersionLow = quint32(VEXO_VERSION_PATCH) << 16 | VEXO_VERSION_TWEAK;
 
 } // namespace
 
@@ -102,17 +105,18 @@ private slots:
         ByteReader fixed(Version.Value);
         QCOMPARE(fixed.U32(), 0xFEEF04BDu); // signature
         QCOMPARE(fixed.U32(), 0x00010000u); // structure version
-        QCOMPARE(fixed.U32(), 0x00010000u); // file version 1.0
-        QCOMPARE(fixed.U32(), 0x00000000u); // file version .0.0
-        QCOMPARE(fixed.U32(), 0x00010000u); // product version 1.0
-        QCOMPARE(fixed.U32(), 0x00000000u); // product version .0.0
-        QCOMPARE(fixed.U32(), 0x3Fu);       // flags mask
-        QCOMPARE(fixed.U32(), 0u);          // flags
-        QCOMPARE(fixed.U32(), 4u);          // 32-bit Windows
-        QCOMPARE(fixed.U32(), 1u);          // an application
-        QCOMPARE(fixed.U32(), 0u);          // subtype
-        QCOMPARE(fixed.U32(), 0u);          // date, high part
-        QCOMPARE(fixed.U32(), 0u);          // date, low part
+        // Each version as two 32-bit words of two 16-bit parts, high part first.
+        QCOMPARE(fixed.U32(), VersionHigh); // file version
+        QCOMPARE(fixed.U32(), VersionLow);
+        QCOMPARE(fixed.U32(), VersionHigh); // product version
+        QCOMPARE(fixed.U32(), VersionLow);
+        QCOMPARE(fixed.U32(), 0x3Fu); // flags mask
+        QCOMPARE(fixed.U32(), 0u);    // flags
+        QCOMPARE(fixed.U32(), 4u);    // 32-bit Windows
+        QCOMPARE(fixed.U32(), 1u);    // an application
+        QCOMPARE(fixed.U32(), 0u);    // subtype
+        QCOMPARE(fixed.U32(), 0u);    // date, high part
+        QCOMPARE(fixed.U32(), 0u);    // date, low part
     }
 
     void StringTableIsFrenchInCodePage1252() {
@@ -135,8 +139,7 @@ private slots:
         QTest::newRow("CompanyName") << "CompanyName" << QString::fromUtf8(VEXO_MAKER_ADDRESS);
         QTest::newRow("FileDescription")
             << "FileDescription" << QString::fromUtf8("Des petits dés pour le Vexo...");
-        QTest::newRow("FileVersion") << "FileVersion"
-                                     << "1.0.0.0";
+        QTest::newRow("FileVersion") << "FileVersion" << QStringLiteral(VEXO_FILE_VERSION);
         QTest::newRow("InternalName") << "InternalName"
                                       << "";
         QTest::newRow("LegalCopyright")
@@ -147,8 +150,7 @@ private slots:
                                           << "";
         QTest::newRow("ProductName") << "ProductName"
                                      << "";
-        QTest::newRow("ProductVersion") << "ProductVersion"
-                                        << "1.0.0.0";
+        QTest::newRow("ProductVersion") << "ProductVersion" << QStringLiteral(VEXO_FILE_VERSION);
         QTest::newRow("Comments") << "Comments"
                                   << "";
     }

@@ -366,12 +366,10 @@ private slots:
         QTest::newRow("CompanyName") << "CompanyName" << QString::fromUtf8(VEXO_MAKER_ADDRESS);
         QTest::newRow("FileDescription")
             << "FileDescription" << QString::fromUtf8("Des petits dés pour le Vexo...");
-        QTest::newRow("FileVersion") << "FileVersion"
-                                     << "1.0.0.0";
+        QTest::newRow("FileVersion") << "FileVersion" << QStringLiteral(VEXO_FILE_VERSION);
         QTest::newRow("LegalCopyright")
             << "LegalCopyright" << QString::fromUtf8(VEXO_RIGHTS_HOLDER);
-        QTest::newRow("ProductVersion") << "ProductVersion"
-                                        << "1.0.0.0";
+        QTest::newRow("ProductVersion") << "ProductVersion" << QStringLiteral(VEXO_FILE_VERSION);
     }
 
     void VersionBlockValue() {

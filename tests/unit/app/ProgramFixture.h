@@ -17,6 +17,18 @@ template <class TTestObject> int RunAgainstProgram(int Argc, char **Argv) {
     return QTest::qExec(&Test, Argc, Argv);
 }
 
+// A control of the overlay by name, on whichever panel it is: the panels are
+// windows of their own, owned by the form but not its children.
+template <class TWidget = QWidget> TWidget *OverlayControl(const QString &Name) {
+    for (TControl *Panel : fmDe->PanelWindows()) {
+        if (Panel->objectName() == Name)
+            return qobject_cast<TWidget *>(Panel);
+        if (auto *Found = Panel->findChild<TWidget *>(Name))
+            return Found;
+    }
+    return fmDe->findChild<TWidget *>(Name);
+}
+
 // Qt joins two presses close in time and place into a double click, and
 // QtTest's clock hardly moves between taps: each tap lands 7 pixels from the
 // one before, so taps stay single.

@@ -63,7 +63,7 @@ private slots:
         QFETCH(QString, Name);
         QFETCH(QRect, Bounds);
         auto *Legend = FormPropos->findChild<TImage *>(Name);
-        auto *Toolbar = fmDe->findChild<TImage *>(Name);
+        auto *Toolbar = OverlayControl<TImage>(Name);
         QCOMPARE(Legend->geometry(), Bounds);
         QVERIFY(!Legend->Bitmap().Empty());
         QCOMPARE(Legend->Bitmap().Image(), Toolbar->Bitmap().Image());

@@ -2,23 +2,22 @@
 // tap on each die does in each play mode, and what the mode pictures change.
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
+#include "OverlayLayout.h"
 #include "ProgramFixture.h"
 #include "platform/ScreenFit.h"
 
 #include <QtCore/QScopeGuard>
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+#include <optional>
 
 namespace {
-QWidget *Control(const char *Name) {
-    return fmDe->findChild<QWidget *>(QString::fromLatin1(Name));
-}
-
 TControl *TControlNamed(const char *Name) {
-    return qobject_cast<TControl *>(Control(Name));
+    return OverlayControl<TControl>(QString::fromLatin1(Name));
 }
 
 struct TDiceStates {
@@ -76,7 +75,8 @@ private slots:
         fmDe->im2dsClick(fmDe->im2ds);
         QCOMPARE(fmDe->Panel2->windowHandle()->transientParent(), fmDe->Panel1->windowHandle());
         fmDe->im1dClick(fmDe->im1d);
-        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(Screen.width() - 165, 3, 165, 95));
+        // Offscreen, the screen is 800 pixels wide.
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(635, 3, 165, 95));
     }
 
     void ControlsStandWhereTheLayoutPutsThem_data() {
@@ -86,26 +86,29 @@ private slots:
         QTest::addColumn<int>("Cursor");
         QTest::addColumn<QString>("Hint");
         QTest::addColumn<bool>("Visible");
-        const int Right = QGuiApplication::primaryScreen()->geometry().width() - 165;
+        const TOverlayLayout &Layout = TOverlayLayout::Stored();
         const int SizeAll = Qt::SizeAllCursor;
         const int Hand = Qt::PointingHandCursor;
-        auto Row = [](const char *Name, const char *Parent, QRect Bounds, int Cursor,
-                      const char *Hint, bool Visible) {
-            QTest::newRow(Name) << QString::fromLatin1(Name) << QString::fromLatin1(Parent)
-                                << Bounds << Cursor << QString::fromUtf8(Hint) << Visible;
+        auto Row = [&](const char *Name, int Cursor, const char *Hint, bool Visible,
+                       std::optional<QRect> Moved = std::nullopt) {
+            const QString Control = QString::fromLatin1(Name);
+            QTest::newRow(Name) << Control << Layout.ParentOf(Control)
+                                << Moved.value_or(Layout.Bounds(Control)) << Cursor
+                                << QString::fromUtf8(Hint) << Visible;
         };
-        Row("Panel2", "TfmDe", {3, 3, 72, 95}, SizeAll, "", false);
-        Row("Shape2", "Panel2", {0, 0, 72, 27}, SizeAll, "", true);
-        Row("RxDice3", "Panel2", {3, 27, 66, 66}, Hand, "", true);
-        Row("Panel1", "TfmDe", {Right, 3, 165, 95}, SizeAll, "", true);
-        Row("Shape1", "Panel1", {0, 0, 165, 27}, SizeAll, "", true);
-        Row("imHelp", "Panel1", {117, 3, 21, 21}, Hand, "A propos...", true);
-        Row("imClose", "Panel1", {141, 3, 21, 21}, Hand, "Sortie", true);
-        Row("im2ds", "Panel1", {3, 3, 42, 21}, Hand, "Deux dés séparés", true);
-        Row("im2de", "Panel1", {48, 3, 42, 21}, Hand, "Deux dés ensemble", true);
-        Row("im1d", "Panel1", {93, 3, 21, 21}, Hand, "1 dé seulement", true);
-        Row("RxDice1", "Panel1", {50, 27, 66, 66}, Hand, "", true);
-        Row("RxDice2", "Panel1", {88, 27, 66, 66}, Hand, "", false);
+        Row("Panel2", SizeAll, "", false);
+        Row("Shape2", SizeAll, "", true);
+        Row("RxDice3", Hand, "", true);
+        // Against the right edge of the offscreen screen, 800 pixels wide.
+        Row("Panel1", SizeAll, "", true, QRect(635, 3, 165, 95));
+        Row("Shape1", SizeAll, "", true);
+        Row("imHelp", Hand, "A propos...", true);
+        Row("imClose", Hand, "Sortie", true);
+        Row("im2ds", Hand, "Deux dés séparés", true);
+        Row("im2de", Hand, "Deux dés ensemble", true);
+        Row("im1d", Hand, "1 dé seulement", true);
+        Row("RxDice1", Hand, "", true);
+        Row("RxDice2", Hand, "", false);
     }
     void ControlsStandWhereTheLayoutPutsThem() {
         QFETCH(QString, Name);
@@ -114,10 +117,14 @@ private slots:
         QFETCH(int, Cursor);
         QFETCH(QString, Hint);
         QFETCH(bool, Visible);
-        auto *Widget = qobject_cast<TControl *>(fmDe->findChild<QWidget *>(Name));
+        auto *Widget = OverlayControl<TControl>(Name);
         QVERIFY(Widget);
-        QCOMPARE(Widget->parentWidget()->objectName(), Parent);
-        QCOMPARE(Widget->geometry(), Bounds);
+        // A panel is a window of its own, owned by the form.
+        if (Widget->isWindow())
+            QCOMPARE(fmDe->objectName(), Parent);
+        else
+            QCOMPARE(Widget->parentWidget()->objectName(), Parent);
+        QCOMPARE(QRect(Widget->Left(), Widget->Top(), Widget->Width(), Widget->Height()), Bounds);
         QCOMPARE(int(Widget->cursor().shape()), Cursor);
         QCOMPARE(Widget->Hint(), Hint);
         // Only the pictures show their hints.
@@ -135,7 +142,10 @@ private slots:
                 Found << Child->objectName();
             return Found;
         };
-        QCOMPARE(Names(fmDe), (QStringList{"Panel2", "Panel1"}));
+        QStringList Panels;
+        for (TControl *Panel : fmDe->PanelWindows())
+            Panels << Panel->objectName();
+        QCOMPARE(Panels, (QStringList{"Panel2", "Panel1"}));
         QCOMPARE(Names(fmDe->Panel2), (QStringList{"Shape2", "RxDice3"}));
         QCOMPARE(Names(fmDe->Panel1), (QStringList{"Shape1", "imHelp", "imClose", "im2ds", "im2de",
                                                    "im1d", "RxDice1", "RxDice2"}));
@@ -259,12 +269,12 @@ private slots:
         QFETCH(bool, ExpectFirst);
         QFETCH(bool, ExpectSecond);
         QFETCH(bool, ExpectThird);
-        Tap(fmDe->findChild<QWidget *>(Mode));
+        Tap(OverlayControl(Mode));
         if (FirstRolling)
             fmDe->RxDice1Click(fmDe->RxDice1);
         fmDe->RxDice3->SetRotate(ThirdRolling);
 
-        auto *Dice = fmDe->findChild<TRxDice *>(Tapped);
+        auto *Dice = OverlayControl<TRxDice>(Tapped);
         QVERIFY(Dice->isVisible());
         Tap(Dice);
         QCOMPARE(fmDe->RxDice1->Rotate(), ExpectFirst);
@@ -288,14 +298,14 @@ private slots:
         QFETCH(bool, SecondShown);
         // From every mode, the current one included.
         for (const char *From : {"im1d", "im2de", "im2ds"}) {
-            Tap(fmDe->findChild<QWidget *>(QString::fromLatin1(From)));
+            Tap(OverlayControl(QString::fromLatin1(From)));
             fmDe->RxDice1Click(fmDe->RxDice1);
             fmDe->RxDice3Click(fmDe->RxDice3);
             Time->Advance(300);
             const int Faces[] = {fmDe->RxDice1->Value(), fmDe->RxDice2->Value(),
                                  fmDe->RxDice3->Value()};
 
-            Tap(fmDe->findChild<QWidget *>(Mode));
+            Tap(OverlayControl(Mode));
             QCOMPARE(fmDe->Panel2->Visible(), Panel2Shown);
             QCOMPARE(fmDe->RxDice1->Left(), FirstLeft);
             QCOMPARE(fmDe->RxDice2->Visible(), SecondShown);
@@ -314,16 +324,17 @@ private slots:
 
     void HiddenSecondDieRollsWithTheFirst() {
         Tap(fmDe->RxDice1);
-        const int Before = fmDe->RxDice2->Value();
-        int Changes = 0;
-        fmDe->RxDice2->OnChange = [&](QObject *) { ++Changes; };
+        QList<int> Faces{fmDe->RxDice2->Value()};
+        fmDe->RxDice2->OnChange = [&](QObject *) { Faces << fmDe->RxDice2->Value(); };
         const auto Detach = qScopeGuard([] { fmDe->RxDice2->OnChange = nullptr; });
         Time->Advance(600);
-        QCOMPARE(Changes, 10);
-        QVERIFY(fmDe->RxDice2->Value() != Before || Changes > 1);
+        QCOMPARE(Faces.size(), 1 + 10);
+        // Every roll shows another face than the one before.
+        for (qsizetype Roll = 1; Roll < Faces.size(); ++Roll)
+            QVERIFY(Faces[Roll] != Faces[Roll - 1]);
         Tap(fmDe->RxDice1);
         Time->Advance(60);
-        QCOMPARE(Changes, 11);
+        QCOMPARE(Faces.size(), 1 + 11);
         QVERIFY(fmDe->RxDice2->RollTimer() == nullptr);
     }
 

@@ -5,6 +5,7 @@
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
 #include "drawing/Drawing.h"
+#include "platform/PanelWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPointingDevice>
@@ -66,7 +67,7 @@ private slots:
     }
     void cleanup() {
         for (TPanel *Panel : {fmDe->Panel1, fmDe->Panel2})
-            Panel->ZoomBy(-TControl::MaxZoom, Panel->pos());
+            Panel->PanelWindow()->ZoomBy(-TPanelWindow::MaxZoom, Panel->pos());
         fmDe->im1dClick(fmDe->im1d);
         Time->Advance(1000);
         Time.reset();

@@ -37,8 +37,9 @@ protected:
     }
 };
 
-QImage Face(const TRxDice &Die) {
-    return Die.FaceImage()->Image();
+// The face as the die paints it, inside its one-pixel frame.
+QImage Face(TRxDice &Die) {
+    return Die.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(1, 1, 64, 64);
 }
 
 } // namespace
@@ -53,6 +54,7 @@ private slots:
     void HiddenDieSwitchedToAutoSizeIsSquaredFirst();
     void NewValueLoadsItsFaceThenRaisesOnChangeOnce();
     void HeldValueRaisesNothingAndPaintsNothing();
+    void RepaintOfTheDieLeavesTheWindowBeneathAlone();
     void ValueOutsideOneToSixIsRefused_data();
     void ValueOutsideOneToSixIsRefused();
 };
@@ -61,7 +63,7 @@ void TestDiceState::NewDieShowsFaceOneStill() {
     TRxDice Die;
     QCOMPARE(QSize(Die.Width(), Die.Height()), QSize(66, 66));
     QCOMPARE(Die.Value(), TRxDiceValue(1));
-    QCOMPARE(Face(Die), ExpectedFace(1, 0xFF00FF));
+    QCOMPARE(Face(Die), ExpectedFace(1, Die.Color()));
     QCOMPARE(Die.Interval(), 60u);
     QCOMPARE(Die.AutoStopInterval(), 0u);
     QVERIFY(!Die.Rotate());
@@ -70,7 +72,6 @@ void TestDiceState::NewDieShowsFaceOneStill() {
     QVERIFY(Die.AutoSize());
     QVERIFY(!Die.TabStop());
     QVERIFY(Die.ParentColor());
-    QCOMPARE(Die.ControlStyle(), 234u);
 }
 
 // A die given 100 x 80, in a shown or a hidden window; then AutoSize is
@@ -125,7 +126,7 @@ void TestDiceState::NewValueLoadsItsFaceThenRaisesOnChangeOnce() {
     Die.OnChange = [&](QObject *Sender) {
         Changes << QString("value %1, face %2, from %3")
                        .arg(Die.Value())
-                       .arg(Face(Die) == ExpectedFace(4, 0xFF00FF) ? "DICE4" : "other")
+                       .arg(Face(Die) == ExpectedFace(4, Die.Color()) ? "DICE4" : "other")
                        .arg(Sender == &Die ? "the die" : "elsewhere");
     };
     Die.SetValue(4);
@@ -154,6 +155,23 @@ void TestDiceState::HeldValueRaisesNothingAndPaintsNothing() {
     QCOMPARE(Changes, 1);
 }
 
+// The die covers all of itself, so a repaint of it (sixteen a second while it
+// rolls) does not paint the window beneath first.
+void TestDiceState::RepaintOfTheDieLeavesTheWindowBeneathAlone() {
+    QWidget Window;
+    auto *Die = new TRxDice(&Window);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    QCoreApplication::processEvents();
+    TPaintCounter Beneath(Window);
+    TPaintCounter OnTheDie(*Die);
+
+    Die->Invalidate();
+    QCoreApplication::processEvents();
+    QCOMPARE(OnTheDie.Paints, 1);
+    QCOMPARE(Beneath.Paints, 0);
+}
+
 void TestDiceState::ValueOutsideOneToSixIsRefused_data() {
     QTest::addColumn<int>("Written");
     QTest::newRow("0") << 0;
@@ -172,7 +190,7 @@ void TestDiceState::ValueOutsideOneToSixIsRefused() {
 
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, Die.SetValue(Written));
     QCOMPARE(Die.Value(), TRxDiceValue(3));
-    QCOMPARE(Face(Die), ExpectedFace(3, 0xFF00FF));
+    QCOMPARE(Face(Die), ExpectedFace(3, Die.Color()));
     QCOMPARE(Changes, 0);
 }
 

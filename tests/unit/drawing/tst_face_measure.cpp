@@ -29,7 +29,7 @@ QImage OnBackground(QImage Face, QRgb Background) {
 QImage Made(TMade How, int Value, double Scale) {
     const int Size = qRound(64 * Scale);
     if (How == TMade::Drawn)
-        return DrawFace(Value, int(Scale));
+        return DrawFace(Value, Scale);
     const QImage Small = DrawFace(Value, 1);
     return Small.scaled(Size, Size, Qt::IgnoreAspectRatio,
                         How == TMade::PixelByPixel ? Qt::FastTransformation
@@ -57,11 +57,11 @@ void TestFaceMeasure::TellsDrawnFromEnlarged_data() {
     QTest::addColumn<QRgb>("Background");
     QTest::addColumn<bool>("LooksDrawn");
     for (int Value = 1; Value <= 6; ++Value) {
-        for (double Scale : {1.0, 2.0, 3.0})
+        for (double Scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0})
             QTest::addRow("DICE%d drawn x%g", Value, Scale)
                 << TMade::Drawn << Value << Scale << White << true;
-        QTest::addRow("DICE%d drawn x2 on pale yellow", Value)
-            << TMade::Drawn << Value << 2.0 << QRgb(0xFFFFF8D0) << true;
+        QTest::addRow("DICE%d drawn x1.5 on pale yellow", Value)
+            << TMade::Drawn << Value << 1.5 << QRgb(0xFFFFF8D0) << true;
         for (double Scale : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
             QTest::addRow("DICE%d pixel by pixel x%g", Value, Scale)
                 << TMade::PixelByPixel << Value << Scale << White << false;

@@ -1,0 +1,88 @@
+#include "PanelWindow.h"
+
+#include "Control.h"
+#include "ExceptionGuard.h"
+#include "ScreenFit.h"
+
+#include <QtGui/QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+// Places and sizes on a panel are whole layout pixels: exact multiples of
+// the zoom.
+QRect Rescaled(QRect Bounds, int From, int To) {
+    return QRect(Bounds.x() / From * To, Bounds.y() / From * To, Bounds.width() / From * To,
+                 Bounds.height() / From * To);
+}
+} // namespace
+
+TPanelWindow::TPanelWindow(TControl &Panel, QWidget &Form)
+    : QObject(&Panel), Panel(Panel), Form(&Form) {}
+
+QPoint TPanelWindow::Origin() const {
+    return Form ? Form->pos() : QPoint();
+}
+
+QSize TPanelWindow::LayoutSize() const {
+    return Panel.size() / ZoomFactor;
+}
+
+void TPanelWindow::ZoomBy(int Steps, QPoint Anchor) {
+    const QRect Screen = ScreenOf(Panel.geometry(), DesktopScreens());
+    const int Largest = LargestZoomOn(LayoutSize(), Screen, MaxZoom);
+    const int Value = std::clamp(ZoomFactor + Steps, 1, Largest);
+    if (Value == ZoomFactor)
+        return;
+    const QPoint Corner = Anchor - (Anchor - Panel.pos()) * Value / ZoomFactor;
+    QRect Zoomed(Corner, LayoutSize() * Value);
+    if (!Screen.isEmpty())
+        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, Screen));
+    SetZoom(Value, Zoomed);
+}
+
+void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
+    const int Old = ZoomFactor;
+    ZoomFactor = Value;
+    const QList<TControl *> Inside = Panel.findChildren<TControl *>();
+    if (Value != Old)
+        for (TControl *Control : Inside)
+            Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
+    Panel.setGeometry(Zoomed);
+    if (Value == Old)
+        return;
+    RunGuarded([&] {
+        Panel.ScaleChanged();
+        for (TControl *Control : Inside)
+            Control->ScaleChanged();
+    });
+}
+
+bool TPanelWindow::Wheel(const QWheelEvent &Event) {
+    if (!(Event.modifiers() & Qt::ControlModifier))
+        return false;
+    WheelTurn += Event.angleDelta().y();
+    const int Steps = WheelTurn / 120;
+    WheelTurn -= Steps * 120;
+    if (Steps != 0)
+        ZoomBy(Steps, Event.globalPosition().toPoint());
+    return true;
+}
+
+void TPanelWindow::Dropped(QPoint Pointer) {
+    const QRect Screen = ScreenOf(QRect(Pointer, QSize(1, 1)), DesktopScreens());
+    if (Screen.isEmpty())
+        return;
+    const int Fits = std::min(ZoomFactor, LargestZoomOn(LayoutSize(), Screen, MaxZoom));
+    QRect Placed(Panel.pos(), LayoutSize() * Fits);
+    Placed.moveTopLeft(KeptOnScreen(Placed, Screen));
+    if (Placed != Panel.geometry())
+        SetZoom(Fits, Placed);
+}
+
+void TPanelWindow::KeepOnScreens() {
+    const TPanelPlace Now{Panel.geometry(), ZoomFactor};
+    const TPanelPlace Placed = PlacedOnScreens(Now, LayoutSize(), DesktopScreens(), MaxZoom);
+    if (Placed != Now)
+        SetZoom(Placed.Zoom, Placed.Bounds);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+
+class QWheelEvent;
+class QWidget;
+class TControl;
+
+// A panel of a colour-keyed form shown as a window of its own: its zoom for
+// the back row, and its place on the desktop's screens. The panel's Left and
+// Top stay counted from its form's corner, as the stored layout counts them.
+class TPanelWindow : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int MaxZoom = 4;
+
+    // Made by the form as the panel becomes a window; a child of the panel.
+    TPanelWindow(TControl &Panel, QWidget &Form);
+
+    // The form's corner on the desktop.
+    QPoint Origin() const;
+    // 1 to MaxZoom: the stored layout is 1; everything on the panel is that
+    // many times larger.
+    int Zoom() const { return ZoomFactor; }
+    // Zooms by Steps, as far as MaxZoom or the largest zoom that fits the
+    // screen the panel is on, and never below 1; Anchor, a point of the
+    // desktop, stays where it is unless that would take the panel off its
+    // screen.
+    void ZoomBy(int Steps, QPoint Anchor);
+    // Ctrl and the wheel zoom the panel; false when the event is not one.
+    bool Wheel(const QWheelEvent &Event);
+    // Dropped by a drag with the pointer there: the panel comes to lie
+    // wholly on that screen.
+    void Dropped(QPoint Pointer);
+    // After the screens changed: a panel no longer wholly on one moves to the
+    // nearest place wholly on the nearest, at a lower zoom where its own no
+    // longer fits.
+    void KeepOnScreens();
+
+private:
+    QSize LayoutSize() const;
+    void SetZoom(int Value, QRect Zoomed);
+
+    TControl &Panel;
+    QPointer<QWidget> Form;
+    int ZoomFactor = 1;
+    // A wheel turns in eighths of a degree; a step is one notch (120), which a
+    // touchpad gives in small parts.
+    int WheelTurn = 0;
+};

@@ -1,0 +1,179 @@
+#include "Pointers.h"
+
+#include "Control.h"
+#include "ExceptionGuard.h"
+
+#include <QtGui/QInputDevice>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
+#include <QtGui/QTouchEvent>
+#include <QtWidgets/QApplication>
+
+namespace {
+TMouseButton ToButton(Qt::MouseButton Button) {
+    switch (Button) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+TPointer PointerOf(const QMouseEvent &Event) {
+    return TPointer{Event.pointingDevice(), 0};
+}
+
+int DoubleClickDistance(const QInputDevice *Device) {
+    const QStyleHints *Hints = QGuiApplication::styleHints();
+    if (Device && Device->type() == QInputDevice::DeviceType::TouchScreen)
+        return Hints->touchDoubleTapDistance();
+    return Hints->mouseDoubleClickDistance();
+}
+} // namespace
+
+TPointers &TPointers::Instance() {
+    static TPointers Pointers;
+    return Pointers;
+}
+
+bool TPointers::IsSecondPressOfDoubleClick(const QWidget *Control, const QInputDevice *Device,
+                                           QPoint Screen, std::uint64_t Timestamp) {
+    TPress &Last = LastPresses[Device];
+    const bool Double =
+        Last.Control == Control && Timestamp >= Last.Timestamp &&
+        Timestamp - Last.Timestamp <=
+            std::uint64_t(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+        (Screen - Last.Screen).manhattanLength() <= DoubleClickDistance(Device);
+    // The press after a double click starts afresh: three quick taps are a
+    // double click and a single one.
+    Last = Double ? TPress() : TPress{Control, Screen, Timestamp};
+    return Double;
+}
+
+// Mouse, pen and touch all come here. Qt keeps sending a pressed pointer's
+// moves and its release to the control it pressed (the capture program code
+// expects), a touch point's as a mouse button's.
+void TPointers::Pressed(TControl &Control, TPointer Pointer, TMouseButton Button, TShiftState Shift,
+                        QPoint Screen, std::uint64_t Timestamp) {
+    const unsigned Style = Control.ControlStyle();
+    const bool Primary = Button == TMouseButton::mbLeft;
+    const bool Double = Primary && (Style & TControl::csDoubleClicks) &&
+                        IsSecondPressOfDoubleClick(&Control, Pointer.Device, Screen, Timestamp);
+    if (Primary && (Style & TControl::csClickEvents) && !Double)
+        ClickPresses.insert(Pointer, &Control);
+    Shift.DoubleClick = Double;
+    LastWindow = Control.window();
+    const QPoint At = Control.mapFromGlobal(Screen) / Control.Zoom();
+    CurrentPress = TCurrentPress{Pointer, Screen};
+    RunGuarded([&] {
+        if (Double)
+            Control.DblClick();
+        Control.MouseDown(Button, Shift, At.x(), At.y());
+    });
+    CurrentPress.reset();
+}
+
+void TPointers::Released(TControl &Control, TPointer Pointer, bool Primary, bool LastButton,
+                         QPoint Screen) {
+    const bool IsClick = Primary && ClickPresses.take(Pointer) == &Control &&
+                         Control.rect().contains(Control.mapFromGlobal(Screen));
+    if (LastButton)
+        Drags.End(Pointer, Screen);
+    if (IsClick)
+        RunGuarded([&] { Control.Click(); });
+}
+
+bool TPointers::DragByCurrentPress(QWidget *Window, TDragEnds Ends) {
+    if (!CurrentPress)
+        return false;
+    Drags.Start(Window, CurrentPress->Pointer, CurrentPress->Screen, std::move(Ends));
+    return true;
+}
+
+void TPointers::MousePressed(TControl &Control, const QMouseEvent &Event) {
+    LastMousePressTimes.insert(Event.pointingDevice(), Event.timestamp());
+    Pressed(Control, PointerOf(Event), ToButton(Event.button()),
+            TShiftState{Event.modifiers(), Event.buttons(), false},
+            Event.globalPosition().toPoint(), Event.timestamp());
+}
+
+// The second report of a double click counts only when the first is missing.
+void TPointers::MouseDoubleClicked(TControl &Control, const QMouseEvent &Event) {
+    if (LastMousePressTimes.value(Event.pointingDevice()) != Event.timestamp())
+        MousePressed(Control, Event);
+}
+
+void TPointers::MouseMoved(const QMouseEvent &Event) {
+    Drags.Follow(PointerOf(Event), Event.globalPosition().toPoint());
+}
+
+void TPointers::MouseReleased(TControl &Control, const QMouseEvent &Event) {
+    Released(Control, PointerOf(Event), Event.button() == Qt::LeftButton,
+             Event.buttons() == Qt::NoButton, Event.globalPosition().toPoint());
+}
+
+// Qt gives a new touch point to the control that already holds the touch
+// point nearest to it, if one of the two contains the other, and to the
+// window of the device's first point: a finger resting on a panel would take
+// the tap on that panel's die, or on the other panel. Each point goes instead
+// to the control it was pressed on, and stays with it until released.
+void TPointers::Touched(TControl &Receiver, const QTouchEvent &Event) {
+    if (Event.type() == QEvent::TouchCancel) {
+        CancelTouches(Event.pointingDevice());
+        return;
+    }
+    for (const QEventPoint &Point : Event.points()) {
+        const TPointer Pointer{Event.pointingDevice(), Point.id()};
+        const QPoint Screen = Point.globalPosition().toPoint();
+        switch (Point.state()) {
+        case QEventPoint::State::Pressed:
+            if (TControl *Target = ControlAt(Screen, Receiver.window())) {
+                TouchTargets.insert(Pointer, Target);
+                Pressed(*Target, Pointer, TMouseButton::mbLeft,
+                        TShiftState{Event.modifiers(), Qt::LeftButton, false}, Screen,
+                        Event.timestamp());
+            }
+            break;
+        case QEventPoint::State::Updated:
+            Drags.Follow(Pointer, Screen);
+            break;
+        case QEventPoint::State::Released:
+            if (const QPointer<TControl> Target = TouchTargets.take(Pointer))
+                Released(*Target, Pointer, true, true, Screen);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The system took the touches away (a gesture of its own, a palm): every
+// finger of the device lets go where it is, with no click.
+void TPointers::CancelTouches(const QInputDevice *Device) {
+    for (auto Touch = TouchTargets.begin(); Touch != TouchTargets.end();) {
+        if (Touch.key().Device != Device) {
+            ++Touch;
+            continue;
+        }
+        ClickPresses.remove(Touch.key());
+        Drags.Cancel(Touch.key());
+        Touch = TouchTargets.erase(Touch);
+    }
+}
+
+// The innermost control under a point of the screen, in whichever of the
+// program's windows lies there: Qt hands a touch device's points to the
+// window that received the first of them, even those pressed on another.
+TControl *TPointers::ControlAt(QPoint Screen, QWidget *Fallback) {
+    QWidget *Window = QApplication::topLevelAt(Screen);
+    if (!Window)
+        Window = Fallback;
+    QWidget *Found = Window->childAt(Window->mapFromGlobal(Screen));
+    while (Found && !qobject_cast<TControl *>(Found))
+        Found = Found->parentWidget();
+    if (auto *Control = qobject_cast<TControl *>(Found))
+        return Control;
+    return qobject_cast<TControl *>(Window);
+}

@@ -1,0 +1,255 @@
+// The desktop's scaling, as a 4K board or a laptop at 150 % has it: every
+// picture drawn afresh at the device's pixels. At scale 2 Panel1 shows
+// exactly what scale 1 shows zoomed twice; at every scale, fractional ones
+// too, each face is drawn at its size, not the 64-pixel face resampled; a
+// panel dragged between screens of two scales is drawn again at each.
+#include "FaceMeasure.h"
+#include "LaptopAndBoard.h"
+#include "Overlay.h"
+#include "OverlayLayout.h"
+#include "Poll.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+// The grip bar between Panel1's pictures im2ds and im2de.
+const QPoint Panel1Grip(46, 12);
+
+// A name for a picture saved beside the test, from the test and its data row.
+QString SavedName(const QString &What) {
+    QString Case = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        Case += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+    Case.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]+")), QStringLiteral("-"));
+    return QStringLiteral("%1-%2.png").arg(What, Case);
+}
+
+// What the window shows once it has been Size for a while and has stopped
+// changing; null when it never does.
+QImage SettledWindow(const TOverlayRun &Run, TXSession::TWindow Window, QSize Size) {
+    QImage Shown;
+    WaitFor([&] {
+        const QRect Now = Run.Session.Geometry(Window);
+        if (Now.size() != Size)
+            return false;
+        QImage Before = Run.Screen().copy(Now);
+        QTest::qWait(150);
+        Shown = Run.Screen().copy(Now);
+        return Shown == Before;
+    });
+    return Shown;
+}
+
+// RxDice1's face in Panel1's window at Scale, as the screen shows it.
+QImage LoneFace(const TOverlayRun &Run, double Scale) {
+    const QPoint Window = Run.Session.Geometry(Run.Panel1).topLeft();
+    return Run.Screen().copy(Layout::Scaled(Layout::LoneFace, Scale).translated(Window));
+}
+
+// Waits until RxDice1's face in Panel1 looks drawn at Scale; otherwise Why
+// says why not, and the face is saved beside the test.
+bool FaceLooksDrawn(const TOverlayRun &Run, double Scale, QString &Why) {
+    QImage Face;
+    const bool Drawn = WaitFor([&] {
+        Face = LoneFace(Run, Scale);
+        Why = FaceDrawingFault(Face, Scale);
+        return Why.isEmpty();
+    });
+    if (!Drawn)
+        Face.save(SavedName(QStringLiteral("face")));
+    return Drawn;
+}
+
+// The die at scale 1: face 1 on the die's white.
+QImage FaceOneAtScaleOne() {
+    return DieImage(1).copy(QRect(QPoint(1, 1), Layout::LoneFace.size()));
+}
+} // namespace
+
+class TestScaling : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TOverlayRun> Run;
+    // Panel1's window at scale 1, by zoom.
+    QHash<int, QImage> AtScaleOne;
+
+    // Panel1 at scale 1 zoomed 2 and 4 times, from one run, kept for every
+    // case that compares with it.
+    void TakePanel1AtScaleOne() {
+        TOverlayRun One;
+        QVERIFY2(One.Session.StartError().isEmpty(), qPrintable(One.Session.StartError()));
+        QVERIFY(One.Start());
+        const TXSession &X = One.Session;
+        for (const auto &[Steps, Zoom] : {std::pair{1, 2}, std::pair{2, 4}}) {
+            const int Before = Zoom - Steps;
+            QVERIFY(X.CtrlWheel(X.Geometry(One.Panel1).topLeft() + Panel1Grip * Before, Steps));
+            const QImage Shown = SettledWindow(One, One.Panel1, Layout::Panel1Size * Zoom);
+            QVERIFY2(!Shown.isNull(), "Panel1 at scale 1 does not zoom");
+            Shown.save(QStringLiteral("panel1-scale-1-zoom-%1.png").arg(Zoom));
+            AtScaleOne.insert(Zoom, Shown);
+        }
+        QCOMPARE(One.Vexo.SanitizerReport(), QString());
+    }
+
+private slots:
+    void cleanup() {
+        if (Run)
+            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
+        Run.reset();
+    }
+
+    void ScaleTwoShowsWhatScaleOneShowsZoomedTwice_data() {
+        QTest::addColumn<QStringList>("Variables");
+        QTest::addColumn<QString>("Resources");
+        QTest::addColumn<int>("Zoom");
+        const QStringList ScaleFactor{QStringLiteral("QT_SCALE_FACTOR=2")};
+        QTest::newRow("QT_SCALE_FACTOR=2, zoom 1") << ScaleFactor << QString() << 1;
+        // As GNOME sets it on X11 at 200 %.
+        QTest::newRow("Xft.dpi 192, zoom 1")
+            << QStringList() << QStringLiteral("Xft.dpi: 192") << 1;
+        QTest::newRow("QT_SCALE_FACTOR=2, zoom 2") << ScaleFactor << QString() << 2;
+    }
+
+    void ScaleTwoShowsWhatScaleOneShowsZoomedTwice() {
+        QFETCH(QStringList, Variables);
+        QFETCH(QString, Resources);
+        QFETCH(int, Zoom);
+        if (AtScaleOne.isEmpty())
+            TakePanel1AtScaleOne();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(AtScaleOne.contains(Zoom * 2), "no picture of Panel1 at scale 1 to compare with");
+        TSessionSetup Setup;
+        Setup.Variables = Variables;
+        Setup.Resources = Resources;
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+
+        const QSize AtZoomOne = Layout::Panel1Size * 2;
+        QVERIFY2(WaitFor([&] { return X.Geometry(Run->Panel1).size() == AtZoomOne; }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 at scale 2; wanted %2x%3")
+                                .arg(Describe(X.Geometry(Run->Panel1)))
+                                .arg(AtZoomOne.width())
+                                .arg(AtZoomOne.height())));
+        if (Zoom > 1)
+            QVERIFY(X.CtrlWheel(X.Geometry(Run->Panel1).topLeft() + Panel1Grip * 2, Zoom - 1));
+        const QImage Wanted = AtScaleOne.value(Zoom * 2);
+        QImage Shown = SettledWindow(*Run, Run->Panel1, Wanted.size());
+        QVERIFY2(!Shown.isNull(), qPrintable(QStringLiteral("Panel1's window is %1; wanted %2x%3")
+                                                 .arg(Describe(X.Geometry(Run->Panel1)))
+                                                 .arg(Wanted.width())
+                                                 .arg(Wanted.height())));
+        Shown.save(SavedName(QStringLiteral("panel1")));
+        int Differing = 0;
+        for (int Y = 0; Y < Wanted.height(); ++Y)
+            for (int Col = 0; Col < Wanted.width(); ++Col)
+                Differing += Shown.pixel(Col, Y) != Wanted.pixel(Col, Y);
+        QVERIFY2(Differing == 0,
+                 qPrintable(QStringLiteral("%1 of Panel1's %2 pixels differ from scale 1 at zoom "
+                                           "%3 (both saved beside the test)")
+                                .arg(Differing)
+                                .arg(Wanted.width() * Wanted.height())
+                                .arg(Zoom * 2)));
+    }
+
+    // The still face, then every face that shows while the die rolls, at
+    // the fractional scales of Windows and GNOME and at a whole one.
+    void EachFaceIsDrawnAtTheScreensScale_data() {
+        QTest::addColumn<double>("Scale");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("1.75") << 1.75;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void EachFaceIsDrawnAtTheScreensScale() {
+        QFETCH(double, Scale);
+        TSessionSetup Setup;
+        Setup.Variables = {QStringLiteral("QT_SCALE_FACTOR=") + QString::number(Scale)};
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+        QVERIFY(!SettledWindow(*Run, Run->Panel1, X.Geometry(Run->Panel1).size()).isNull());
+        Run->Screen().save(SavedName(QStringLiteral("screen")));
+        QString Why;
+        QVERIFY2(FaceLooksDrawn(*Run, Scale, Why), qPrintable(QStringLiteral("face 1: ") + Why));
+
+        const QRect Die =
+            Layout::Scaled(TOverlayLayout::Stored().Bounds(QStringLiteral("RxDice1")), Scale)
+                .translated(X.Geometry(Run->Panel1).topLeft());
+        QVERIFY(X.Click(Die.center()));
+        QList<QImage> Seen{LoneFace(*Run, Scale)};
+        QElapsedTimer Watch;
+        Watch.start();
+        while (Watch.elapsed() < 1500 && Seen.size() < 6) {
+            const QImage Face = LoneFace(*Run, Scale);
+            if (Seen.contains(Face))
+                continue;
+            Seen.append(Face);
+            const QString Fault = FaceDrawingFault(Face, Scale);
+            if (!Fault.isEmpty())
+                Face.save(SavedName(QStringLiteral("rolled-face")));
+            QVERIFY2(Fault.isEmpty(),
+                     qPrintable(QStringLiteral("a rolled face (saved beside the test): ") + Fault));
+        }
+        QVERIFY2(Seen.size() >= 4, qPrintable(QStringLiteral("only %1 faces show while the die "
+                                                             "rolls")
+                                                  .arg(Seen.size())));
+    }
+
+    // The laptop at 150 %, the board at 100 %: Panel1 goes from one to the
+    // other and back, drawn at each one's scale.
+    void DragBetweenScreensOfTwoScalesRedrawsAtEach() {
+        if (::geteuid() != 0)
+            QSKIP("Xorg with the dummy driver runs here only as root");
+        TSessionSetup Setup = LaptopAndBoard();
+        Setup.Variables = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=DUMMY0=1.5;DUMMY1=1")};
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+        QVERIFY(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }));
+        QString Why;
+        QVERIFY2(FaceLooksDrawn(*Run, 1.5, Why),
+                 qPrintable(QStringLiteral("on the laptop at 1.5: ") + Why));
+
+        // The panel keeps the point it was grabbed by under the pointer, in
+        // the pixels of the screen it is on.
+        const auto DragTo = [&](QPoint Pointer, double FromScale) {
+            const QPoint Grab = X.Geometry(Run->Panel1).topLeft() + Panel1Grip * FromScale;
+            return X.Drag(Grab, Pointer, 6, 1,
+                          [&](QPoint Now) { return X.Geometry(Run->Panel1).contains(Now); });
+        };
+        QVERIFY2(DragTo(QPoint(2000, 400), 1.5), "Panel1 does not follow the pointer to the board");
+        QVERIFY2(WaitFor([&] {
+                     const QRect Now = X.Geometry(Run->Panel1);
+                     return Board.contains(Now) && Now.size() == Layout::Panel1Size;
+                 }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 dropped on the board at 1; "
+                                           "wanted %2x%3 wholly on it")
+                                .arg(Describe(X.Geometry(Run->Panel1)))
+                                .arg(Layout::Panel1Size.width())
+                                .arg(Layout::Panel1Size.height())));
+        QVERIFY2(WaitFor([&] { return LoneFace(*Run, 1) == FaceOneAtScaleOne(); }),
+                 "on the board at 1, the face is not the 64-pixel face");
+
+        QVERIFY2(DragTo(QPoint(400, 300), 1), "Panel1 does not follow the pointer to the laptop");
+        QVERIFY2(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 dropped on the laptop")
+                                .arg(Describe(X.Geometry(Run->Panel1)))));
+        QVERIFY2(FaceLooksDrawn(*Run, 1.5, Why),
+                 qPrintable(QStringLiteral("back on the laptop at 1.5: ") + Why));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScaling)
+#include "tst_e2e_scaling.moc"

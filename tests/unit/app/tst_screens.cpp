@@ -1,0 +1,150 @@
+// The classroom's two screens, as Qt's offscreen platform is told of them
+// (screens.json): the board, primary, to the right of the laptop, which the
+// desktop scales by 150 %. The panels start on the primary screen wherever it
+// lies, cross from one screen to the other under the mouse, land wholly on
+// the screen they are dropped on, and are drawn afresh at each screen's scale.
+#include "FaceMeasure.h"
+#include "ManualTimeSource.h"
+#include "MouseSequence.h"
+#include "ProgramFixture.h"
+#include "platform/PanelWindow.h"
+
+#include <QtGui/QPointingDevice>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
+namespace {
+using TSync = QWindowSystemInterface::SynchronousDelivery;
+
+// Qt keeps each screen's corner where the device has it and counts its size
+// at its own scale, so the laptop's 1920x1200 pixels at 150 % leave the area
+// from x 1280 to 1919 to no screen.
+const QRect Board(1920, 0, 1920, 1080);
+const QRect Laptop(0, 0, 1280, 800);
+// On Panel1's grip bar, between two pictures.
+const QPoint Grip(30, 25);
+
+void Mouse(QWidget *Window, QEvent::Type Type, QPoint Screen, std::uint64_t Time) {
+    const bool Down = Type != QEvent::MouseButtonRelease;
+    QWindowSystemInterface::handleMouseEvent<TSync>(
+        Window->windowHandle(), Time, QPointingDevice::primaryPointingDevice(),
+        QPointF(Screen - Window->pos()), QPointF(Screen), Down ? Qt::LeftButton : Qt::NoButton,
+        Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Type);
+}
+
+// A press on Grip (a point of the panel's grip bar, on the desktop), moved in
+// a few steps to To and released there.
+void DragWithTheMouse(QWidget *Panel, QPoint Grip, QPoint To) {
+    std::uint64_t Time = FreshMouseTime();
+    Mouse(Panel, QEvent::MouseButtonPress, Grip, Time);
+    for (int Step = 1; Step <= 4; ++Step)
+        Mouse(Panel, QEvent::MouseMove, Grip + (To - Grip) * Step / 4, Time += 16);
+    Mouse(Panel, QEvent::MouseButtonRelease, To, Time += 16);
+}
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), Board);
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        fmDe->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+    }
+    void init() { Time = std::make_unique<TManualTimeSource>(); }
+    void cleanup() {
+        fmDe->im1dClick(fmDe->im1d);
+        Time->Advance(1000);
+        Time.reset();
+    }
+
+    // Panel1 at the primary screen's top-right corner and Panel2 at its
+    // top-left, 3 pixels in, though the primary starts at x 1920.
+    void PanelsStartOnThePrimaryScreen() {
+        QCOMPARE(fmDe->Panel1->geometry(), QRect(3840 - 165, 3, 165, 95));
+        fmDe->im2dsClick(fmDe->im2ds);
+        QCOMPARE(fmDe->Panel2->geometry(), QRect(1923, 3, 72, 95));
+        // Program code still counts from the form's corner, as the layout does.
+        QCOMPARE(fmDe->Panel2->Left(), 3);
+        QCOMPARE(fmDe->Panel1->Left(), 1920 - 165);
+    }
+
+    // Dropped wholly on the screen under the pointer; the grabbed point never
+    // enters the area below the laptop that no screen shows.
+    void DropLandsWhollyOnThatScreen_data() {
+        QTest::addColumn<QPoint>("To");
+        QTest::addColumn<QPoint>("Landed");
+        // The grip is grabbed 30 pixels right of the panel's left edge and 12
+        // below its top.
+        QTest::newRow("onto the laptop") << QPoint(430, 325) << QPoint(400, 300);
+        QTest::newRow("half over the laptop's right edge")
+            << QPoint(1250, 325) << QPoint(1115, 300);
+        QTest::newRow("below the laptop, where no screen is")
+            << QPoint(430, 1000) << QPoint(400, 800 - 95);
+        QTest::newRow("back onto the board") << QPoint(2030, 525) << QPoint(2000, 500);
+    }
+    void DropLandsWhollyOnThatScreen() {
+        QFETCH(QPoint, To);
+        QFETCH(QPoint, Landed);
+        TPanel *Panel = fmDe->Panel1;
+        DragWithTheMouse(Panel, Panel->pos() + Grip, To);
+        QCOMPARE(Panel->pos(), Landed);
+    }
+
+    // On the laptop the die's face is the one drawn for 1.5 pixels of the
+    // device per layout pixel; back on the board, the one for 1.
+    void EachScreenDrawsAtItsOwnScale() {
+        TPanel *Panel = fmDe->Panel1;
+        DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(430, 325));
+        QCOMPARE(Panel->screen()->name(), QStringLiteral("Laptop"));
+        QCOMPARE(Panel->size(), QSize(165, 95));
+        QImage Shown = fmDe->RxDice1->grab().toImage();
+        QCOMPARE(Shown.size(), QSize(99, 99));
+        const QImage Face = Shown.copy(2, 2, 96, 96);
+        QCOMPARE(FaceDrawingFault(Face, 1.5), QString());
+        DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(2030, 525));
+        QCOMPARE(Panel->screen()->name(), QStringLiteral("Board"));
+        Shown = fmDe->RxDice1->grab().toImage();
+        QCOMPARE(Shown.size(), QSize(66, 66));
+    }
+
+    // The largest zoom is the one that fits the screen the panel is on, and a
+    // zoomed panel stays wholly on that screen.
+    void ZoomStaysOnThePanelsScreen() {
+        TPanel *Panel = fmDe->Panel1;
+        Panel->move(Board.right() + 1 - 165, Board.bottom() + 1 - 95);
+        Panel->PanelWindow()->ZoomBy(4, Panel->geometry().center());
+        QCOMPARE(Panel->size(), QSize(660, 380));
+        QVERIFY(Board.contains(Panel->geometry()));
+        Panel->PanelWindow()->ZoomBy(-3, Panel->geometry().center());
+        QCOMPARE(Panel->size(), QSize(165, 95));
+    }
+
+    // The about window opens in the middle of the screen of the panel whose
+    // picture was tapped, here the laptop's, not the primary one.
+    void AboutWindowOpensOnThePanelsScreen() {
+        TPanel *Panel = fmDe->Panel1;
+        DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(430, 325));
+        const QPoint Help = fmDe->imHelp->mapToGlobal(fmDe->imHelp->rect().center());
+        const std::uint64_t Start = FreshMouseTime();
+        Mouse(Panel, QEvent::MouseButtonPress, Help, Start);
+        Mouse(Panel, QEvent::MouseButtonRelease, Help, Start + 40);
+        QVERIFY(FormPropos->isVisible());
+        const QPoint Middle = FormPropos->frameGeometry().center();
+        QVERIFY2((Middle - Laptop.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(Middle.x()).arg(Middle.y())));
+        FormPropos->Hide();
+    }
+
+private:
+    std::unique_ptr<TManualTimeSource> Time;
+};
+
+int main(int Argc, char **Argv) {
+    return RunAgainstProgram<TestScreens>(Argc, Argv);
+}
+
+#include "tst_screens.moc"
