@@ -1,17 +1,18 @@
 // vexo-des.exe, the Windows build, and the Windows Installer package that
 // schools deploy it with. The icon and the version block that Explorer shows,
-// read from the .exe itself; the package's tables read back with msiitools'
+// read from the .exe itself; the package's tables read back with msitools'
 // msiinfo. Then, under wine on a private X server with openbox, as IT and a
 // teacher would: the package installed silently puts the program in Program
-// Files with its Start-menu shortcut and its Add/Remove Programs entry; the
-// shortcut starts it with Panel1 at the top right, the one topmost window
-// with the taskbar button, and nothing else over the desktop; a tap rolls the
-// die and a second one stops it, neither taking the foreground; the help
-// picture opens the about window, whose link goes to the desktop's handler of
-// web addresses; the close picture ends the program with exit code 0. At 144
-// and 192 dpi the program shows Panel1 at that scale with its dice drawn at
-// it. A later version's package replaces the installed one, and silent
-// removal leaves nothing of the package behind.
+// Files with its Start-menu shortcut and its Add/Remove Programs entry; started
+// from there it shows Panel1 at the top right, the one topmost window with
+// the taskbar button, and nothing else over the desktop; a tap rolls the die
+// and a second one stops it, neither taking the foreground; the help picture
+// opens the about window, whose link goes to the desktop's handler of web
+// addresses; the close picture ends the program with exit code 0. The
+// shortcut starts it too. At 144 and 192 dpi the program shows Panel1 at that
+// scale with its die drawn at it. A later version's package replaces the
+// installed one, an earlier one is refused, and silent removal leaves nothing
+// of the package behind.
 //
 // The steps run in order, as one school year would: starting wine is the
 // slow part.
@@ -37,7 +38,6 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -668,8 +668,7 @@ private slots:
         Keep(Screen(), Dpi == 144 ? "wine-144dpi" : "wine-192dpi");
         QCOMPARE(Panel1.size(), Panel1Size);
         // Against the screen's right edge, as at 96 dpi.
-        QVERIFY2(std::abs(Panel1.right() + 1 - ScreenSize.width()) <= 1,
-                 qPrintable(QStringLiteral("Panel1 at %1,%2").arg(Panel1.x()).arg(Panel1.y())));
+        QCOMPARE(Panel1.right() + 1, ScreenSize.width());
 
         const int FaceSide = qRound(64 * Scale);
         const QPoint FaceAt = Panel1.topLeft() + ScaledPoint(Layout::LoneDie + QPoint(1, 1), Scale);
