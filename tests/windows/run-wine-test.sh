@@ -52,6 +52,9 @@ fi
 # installs run in.
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+# Whatever wine's own set-up still writes for the desktop's menus goes into
+# the test's folder, not the home of the user running it.
+export XDG_DATA_HOME="$work/xdg/data" XDG_CONFIG_HOME="$work/xdg/config"
 # The program's folder is "Vexo - Dés": wine reads the paths it is given in
 # the locale's character set.
 export LC_ALL=C.UTF-8
