@@ -55,8 +55,15 @@ const QString DesktopSettingsKey = QStringLiteral("HKEY_CURRENT_USER\\Control Pa
 constexpr int StandardDpi = 96;
 constexpr int MsiexecDeadlineMs = 120000;
 // What Windows Installer answers when a package of the product already
-// installed, but not the same package, is installed again.
+// installed, but not the same package, is installed again; and when a launch
+// condition refuses the install.
 constexpr int ErrorProductVersion = 1638;
+constexpr int ErrorInstallFailure = 1603;
+
+// A Windows exit code as wine hands it to Linux: its low byte.
+constexpr int WineExitCode(int WindowsCode) {
+    return WindowsCode & 0xFF;
+}
 
 // The folders of wine's C: drive.
 QString DriveC() {
@@ -692,7 +699,8 @@ private slots:
                  MsiTables::Property(Package, QStringLiteral("ProductCode")));
         const int Code = Msiexec(QStringLiteral("/i"), Again);
         qInfo("the same version built again: msiexec exits with %d", Code);
-        QVERIFY2(Code == 0 || Code == ErrorProductVersion, qPrintable(QString::number(Code)));
+        QVERIFY2(Code == 0 || Code == WineExitCode(ErrorProductVersion),
+                 qPrintable(QString::number(Code)));
         const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
         QCOMPARE(Entries.size(), 1);
         QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
@@ -723,9 +731,7 @@ private slots:
             BuildPackage(QStringLiteral("1.1.0.0"), QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
         QVERIFY(!Later.isEmpty());
         QCOMPARE(Msiexec(QStringLiteral("/i"), Later), 0);
-        const int Code = Msiexec(QStringLiteral("/i"), Package);
-        qInfo("1.0.0.0 over 1.1.0.0: msiexec exits with %d", Code);
-        QVERIFY(Code != 0);
+        QCOMPARE(Msiexec(QStringLiteral("/i"), Package), WineExitCode(ErrorInstallFailure));
         const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
         QCOMPARE(Entries.size(), 1);
         QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
