@@ -123,9 +123,10 @@ public:
     TDraggedWindow(TRaised &Raised, const QString &Name, QPoint At, TShape Shape = Bare) {
         Window.setObjectName(Name);
         Window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        // As a form makes its panels windows: laid out first.
+        Window.setGeometry(QRect(At, QSize(165, 95)));
         if (Shape == PanelOfAForm)
             Window.BecomePanelWindow(Form);
-        Window.setGeometry(QRect(At, QSize(165, 95)));
         Grip = new TControl(&Window);
         Grip->setObjectName(Name + "Grip");
         Grip->setGeometry(0, 0, 165, 20);
