@@ -37,6 +37,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     const QRect Bounds =
         isWindow() ? QRect(Origin.x() + ALeft, Origin.y() + ATop, AWidth * Scale, AHeight * Scale)
                    : QRect(ALeft * Scale, ATop * Scale, AWidth * Scale, AHeight * Scale);
+    if (OwnWindow)
+        OwnWindow->SetLayoutSize(QSize(AWidth, AHeight));
     if (Bounds != geometry())
         setGeometry(Bounds);
 }

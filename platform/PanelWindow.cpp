@@ -18,24 +18,22 @@ QRect Rescaled(QRect Bounds, int From, int To) {
 } // namespace
 
 TPanelWindow::TPanelWindow(TControl &Panel, QWidget &Form)
-    : QObject(&Panel), Panel(Panel), Form(&Form) {}
+    : QObject(&Panel), Panel(Panel), Form(&Form), LayoutSize(Panel.size()) {
+    Panel.installEventFilter(this);
+}
 
 QPoint TPanelWindow::Origin() const {
     return Form ? Form->pos() : QPoint();
 }
 
-QSize TPanelWindow::LayoutSize() const {
-    return Panel.size() / ZoomFactor;
-}
-
 void TPanelWindow::ZoomBy(int Steps, QPoint Anchor) {
     const QRect Screen = ScreenOf(Panel.geometry(), DesktopScreens());
-    const int Largest = LargestZoomOn(LayoutSize(), Screen, MaxZoom);
+    const int Largest = LargestZoomOn(LayoutSize, Screen, MaxZoom);
     const int Value = std::clamp(ZoomFactor + Steps, 1, Largest);
     if (Value == ZoomFactor)
         return;
     const QPoint Corner = Anchor - (Anchor - Panel.pos()) * Value / ZoomFactor;
-    QRect Zoomed(Corner, LayoutSize() * Value);
+    QRect Zoomed(Corner, LayoutSize * Value);
     if (!Screen.isEmpty())
         Zoomed.moveTopLeft(KeptOnScreen(Zoomed, Screen));
     SetZoom(Value, Zoomed);
@@ -73,8 +71,8 @@ void TPanelWindow::Dropped(QPoint Pointer) {
     const QRect Screen = ScreenOf(QRect(Pointer, QSize(1, 1)), DesktopScreens());
     if (Screen.isEmpty())
         return;
-    const int Fits = std::min(ZoomFactor, LargestZoomOn(LayoutSize(), Screen, MaxZoom));
-    QRect Placed(Panel.pos(), LayoutSize() * Fits);
+    const int Fits = std::min(ZoomFactor, LargestZoomOn(LayoutSize, Screen, MaxZoom));
+    QRect Placed(Panel.pos(), LayoutSize * Fits);
     Placed.moveTopLeft(KeptOnScreen(Placed, Screen));
     if (Placed != Panel.geometry())
         SetZoom(Fits, Placed);
@@ -82,7 +80,23 @@ void TPanelWindow::Dropped(QPoint Pointer) {
 
 void TPanelWindow::KeepOnScreens() {
     const TPanelPlace Now{Panel.geometry(), ZoomFactor};
-    const TPanelPlace Placed = PlacedOnScreens(Now, LayoutSize(), DesktopScreens(), MaxZoom);
+    const TPanelPlace Placed = PlacedOnScreens(Now, LayoutSize, DesktopScreens(), MaxZoom);
     if (Placed != Now)
         SetZoom(Placed.Zoom, Placed.Bounds);
+}
+
+// Qt moves a window to a screen of another scale with the pixels it had on the
+// old one, and then takes their number on the new one for its size: the panel
+// is given its own size again, in that screen's pixels.
+bool TPanelWindow::eventFilter(QObject *Watched, QEvent *Event) {
+    if (Watched == &Panel && Event->type() == QEvent::Resize &&
+        Panel.size() != LayoutSize * ZoomFactor)
+        QMetaObject::invokeMethod(this, &TPanelWindow::KeepItsSize, Qt::QueuedConnection);
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TPanelWindow::KeepItsSize() {
+    const QRect Wanted(Panel.pos(), LayoutSize * ZoomFactor);
+    if (Panel.geometry() != Wanted)
+        Panel.setGeometry(Wanted);
 }

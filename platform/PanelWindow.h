@@ -3,6 +3,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 
 class QWheelEvent;
 class QWidget;
@@ -17,7 +18,8 @@ class TPanelWindow : public QObject {
 public:
     static constexpr int MaxZoom = 4;
 
-    // Made by the form as the panel becomes a window; a child of the panel.
+    // Made by the form as the panel becomes a window, once the panel has its
+    // place and size; a child of the panel.
     TPanelWindow(TControl &Panel, QWidget &Form);
 
     // The form's corner on the desktop.
@@ -39,13 +41,22 @@ public:
     // nearest place wholly on the nearest, at a lower zoom where its own no
     // longer fits.
     void KeepOnScreens();
+    // The program gave the panel another size, in layout pixels.
+    void SetLayoutSize(QSize Value) { LayoutSize = Value; }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    QSize LayoutSize() const;
     void SetZoom(int Value, QRect Zoomed);
+    void KeepItsSize();
 
     TControl &Panel;
     QPointer<QWidget> Form;
+    // The panel's size in layout pixels, its size when it became a window
+    // unless the program gave it another: the window is that many times its
+    // zoom, on whichever screen.
+    QSize LayoutSize;
     int ZoomFactor = 1;
     // A wheel turns in eighths of a degree; a step is one notch (120), which a
     // touchpad gives in small parts.

@@ -88,6 +88,8 @@ void TPointers::Released(TControl &Control, TPointer Pointer, bool Primary, bool
 bool TPointers::DragByCurrentPress(QWidget *Window, TDragEnds Ends) {
     if (!CurrentPress)
         return false;
+    // As a caption drag does, the move takes the press: its release is no click.
+    ClickPresses.remove(CurrentPress->Pointer);
     Drags.Start(Window, CurrentPress->Pointer, CurrentPress->Screen, std::move(Ends));
     return true;
 }
@@ -164,13 +166,17 @@ void TPointers::CancelTouches(const QInputDevice *Device) {
 }
 
 // The innermost control under a point of the screen, in whichever of the
-// program's windows lies there: Qt hands a touch device's points to the
-// window that received the first of them, even those pressed on another.
+// program's windows lies there, or none: Qt hands a touch device's points to
+// the window that received the first of them, even those pressed on another
+// window or outside every one.
 TControl *TPointers::ControlAt(QPoint Screen, QWidget *Fallback) {
     QWidget *Window = QApplication::topLevelAt(Screen);
     if (!Window)
         Window = Fallback;
-    QWidget *Found = Window->childAt(Window->mapFromGlobal(Screen));
+    const QPoint Inside = Window->mapFromGlobal(Screen);
+    if (!Window->rect().contains(Inside))
+        return nullptr;
+    QWidget *Found = Window->childAt(Inside);
     while (Found && !qobject_cast<TControl *>(Found))
         Found = Found->parentWidget();
     if (auto *Control = qobject_cast<TControl *>(Found))

@@ -337,9 +337,9 @@ void TestDrawingScales::FaceOutlineIsEven() {
 
     // The vertical outer edges: the outermost columns black from row 16 to
     // row 47 of 64 in one run, and as many columns on every row between.
-    QList<bool> EdgeRows(Size, false);
+    QList<bool> EdgeRows;
     for (int Y = 0; Y < Size; ++Y)
-        EdgeRows[Y] = Face.pixel(0, Y) == Black;
+        EdgeRows << (Face.pixel(0, Y) == Black);
     const auto Rows = Runs(EdgeRows);
     QCOMPARE(Rows.size(), 1);
     QVERIFY(std::abs(Rows.first().first - 16 * Unit) <= 1);
