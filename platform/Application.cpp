@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 #include "FontSubstitutes.h"
+#include "Graphics.h"
 #include "HintStyle.h"
 #include "Hints.h"
 #include "MessageLoop.h"
@@ -73,8 +74,7 @@ TApplication::TApplication(int &Argc, char **Argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
-    // Read as an icon file by name, without asking the MIME database.
-    const QImage Icon(QStringLiteral(":/icons/MAINICON"), "ICO");
+    const QImage Icon = ReadPicture(QStringLiteral(":/icons/MAINICON"), "PNG");
     if (!Icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Icon)));
 }

@@ -1,5 +1,7 @@
 #include "Bitmap.h"
 
+#include "Graphics.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
@@ -14,7 +16,7 @@ TBitmap::TPictureDrawer &Drawer() {
 }
 
 QImage ReadResource(const QString &Name) {
-    const QImage Read(QStringLiteral(":/bitmaps/") + Name, "BMP");
+    const QImage Read = ReadPicture(QStringLiteral(":/bitmaps/") + Name, "BMP");
     return Read.isNull() ? QImage() : Read.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -1,10 +1,17 @@
 #include "Graphics.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
 
 #include <cmath>
+
+QImage ReadPicture(const QString &Path, const char *Format) {
+    QImageReader Reader(Path, Format);
+    Reader.setAutoDetectImageFormat(false);
+    return Reader.read();
+}
 
 void InflateRect(QRect &Rect, int Dx, int Dy) {
     Rect.adjust(-Dx, -Dy, Dx, Dy);
