@@ -4,6 +4,7 @@
 #include "InjectedTouch.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
+#include "OverlayLayout.h"
 #include "ProgramFixture.h"
 
 #include <QtCore/QScopeGuard>
@@ -133,8 +134,11 @@ void TapAt(TKind Kind, const TPlace &Place, int Id, std::uint64_t Time) {
 }
 
 // The middle of a die, and a white or blue part of each panel that is
-// neither a picture nor a die.
-constexpr QPoint DieCentre(33, 33);
+// neither a picture nor a die (in one-die and separate modes).
+QPoint DieCentre() {
+    const QSize Die = TOverlayLayout::Stored().Bounds(QStringLiteral("RxDice1")).size();
+    return QPoint(Die.width() / 2, Die.height() / 2);
+}
 constexpr QPoint Panel1Body(20, 60);
 constexpr QPoint Panel1Bar(30, 25);
 constexpr QPoint Panel2Bar(30, 12);
@@ -149,12 +153,18 @@ private slots:
         QWindowSystemInterfacePrivate::TabletEvent::setPlatformSynthesizesMouse(false);
         fmDe->Show();
         QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+        QCOMPARE(fmDe->Panel1->childAt(Panel1Body), nullptr);
+        QCOMPARE(fmDe->Panel1->childAt(fmDe->Shape1->mapToParent(Panel1Bar)), fmDe->Shape1);
+        QCOMPARE(fmDe->Panel2->childAt(fmDe->Shape2->mapToParent(Panel2Bar)), fmDe->Shape2);
     }
     void init() {
         Time = std::make_unique<TManualTimeSource>();
         fmDe->im1dClick(fmDe->im1d);
-        fmDe->Panel1->move(QGuiApplication::primaryScreen()->geometry().width() - 165, 3);
-        fmDe->Panel2->move(3, 3);
+        // Where FormCreate puts them.
+        const QRect Panel1 = TOverlayLayout::Stored().Bounds(QStringLiteral("Panel1"));
+        fmDe->Panel1->move(QGuiApplication::primaryScreen()->geometry().width() - Panel1.width(),
+                           Panel1.top());
+        fmDe->Panel2->move(TOverlayLayout::Stored().Bounds(QStringLiteral("Panel2")).topLeft());
     }
     void cleanup() {
         fmDe->im1dClick(fmDe->im1d);
@@ -186,7 +196,7 @@ private slots:
         QFETCH(int, SecondId);
         QFETCH(int, Interval);
         QFETCH(bool, RollingAfter);
-        const TPlace Die = PlaceOf(fmDe->RxDice1, DieCentre);
+        const TPlace Die = PlaceOf(fmDe->RxDice1, DieCentre());
         const std::uint64_t Start = FreshMouseTime();
         TapAt(Kind, Die, 0, Start);
         QVERIFY(fmDe->RxDice1->Rotate());
@@ -206,8 +216,8 @@ private slots:
     void TwoFingersRollTwoDice() {
         QFETCH(bool, Overlapping);
         fmDe->im2dsClick(fmDe->im2ds);
-        const TPlace Right = PlaceOf(fmDe->RxDice1, DieCentre);
-        const TPlace Left = PlaceOf(fmDe->RxDice3, DieCentre);
+        const TPlace Right = PlaceOf(fmDe->RxDice1, DieCentre());
+        const TPlace Left = PlaceOf(fmDe->RxDice3, DieCentre());
         const std::uint64_t Start = FreshMouseTime();
         Touch(Right, 1, QEventPoint::State::Pressed, Start);
         Touch(Left, 2, QEventPoint::State::Pressed, Start + (Overlapping ? 30 : 0));
@@ -249,9 +259,9 @@ private slots:
         const TPlace Resting = PlaceOf(fmDe->Panel1, Panel1Body);
         std::uint64_t Time = FreshMouseTime();
         Touch(Resting, 21, QEventPoint::State::Pressed, Time);
-        TapAt(TKind::Touch, PlaceOf(fmDe->RxDice3, DieCentre), 22, Time += 100);
+        TapAt(TKind::Touch, PlaceOf(fmDe->RxDice3, DieCentre()), 22, Time += 100);
         QVERIFY(fmDe->RxDice3->Rotate());
-        TapAt(TKind::Touch, PlaceOf(fmDe->RxDice1, DieCentre), 23, Time += 1000);
+        TapAt(TKind::Touch, PlaceOf(fmDe->RxDice1, DieCentre()), 23, Time += 1000);
         QVERIFY(fmDe->RxDice1->Rotate());
         Touch(Resting, 21, QEventPoint::State::Released, Time += 100);
         QCOMPARE(fmDe->Panel1->pos(), Panel1Start);
@@ -268,7 +278,7 @@ private slots:
         CancelTouches(Grip.Window, Time += 16);
         QCOMPARE(fmDe->Panel1->pos(), Start + QPoint(-120, 40));
         // A new finger elsewhere moves nothing of the old drag.
-        TapAt(TKind::Touch, PlaceOf(fmDe->RxDice1, DieCentre), 32, Time += 100);
+        TapAt(TKind::Touch, PlaceOf(fmDe->RxDice1, DieCentre()), 32, Time += 100);
         QCOMPARE(fmDe->Panel1->pos(), Start + QPoint(-120, 40));
         QVERIFY(fmDe->RxDice1->Rotate());
     }
