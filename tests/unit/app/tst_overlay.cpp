@@ -16,10 +16,6 @@
 #include <optional>
 
 namespace {
-TControl *TControlNamed(const char *Name) {
-    return OverlayControl<TControl>(QString::fromLatin1(Name));
-}
-
 QRect Stored(const char *Name) {
     return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
 }
@@ -378,18 +374,6 @@ private slots:
         SendDoubleClick(fmDe->im1d, QPoint(5, 5));
         QCOMPARE(Clicks, 1);
         QVERIFY(!fmDe->RxDice1->Rotate());
-    }
-
-    void HandlersAreBoundByName() {
-        QVERIFY(fmDe->OnCreate);
-        for (const char *Name :
-             {"RxDice1", "RxDice2", "RxDice3", "imHelp", "imClose", "im1d", "im2de", "im2ds"})
-            QVERIFY2(TControlNamed(Name)->OnClick, Name);
-        for (const char *Name : {"Panel1", "Panel2", "Shape1", "Shape2"})
-            QVERIFY2(TControlNamed(Name)->OnMouseDown, Name);
-        // Dice and pictures move no panel.
-        for (const char *Name : {"RxDice1", "imHelp", "im1d"})
-            QVERIFY2(!TControlNamed(Name)->OnMouseDown, Name);
     }
 
 private:

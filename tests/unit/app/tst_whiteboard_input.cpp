@@ -142,6 +142,7 @@ QPoint DieCentre() {
 constexpr QPoint Panel1Body(20, 60);
 constexpr QPoint Panel1Bar(30, 25);
 constexpr QPoint Panel2Bar(30, 12);
+constexpr QPoint Panel2Body(1, 60);
 } // namespace
 
 class TestWhiteboardInput : public QObject {
@@ -156,6 +157,7 @@ private slots:
         QCOMPARE(fmDe->Panel1->childAt(Panel1Body), nullptr);
         QCOMPARE(fmDe->Panel1->childAt(fmDe->Shape1->mapToParent(Panel1Bar)), fmDe->Shape1);
         QCOMPARE(fmDe->Panel2->childAt(fmDe->Shape2->mapToParent(Panel2Bar)), fmDe->Shape2);
+        QCOMPARE(fmDe->Panel2->childAt(Panel2Body), nullptr);
     }
     void init() {
         Time = std::make_unique<TManualTimeSource>();
@@ -305,6 +307,49 @@ private slots:
         Release(Kind, Moved(Grip, {-200, 100}), 0, Time += 16);
         QCOMPARE(fmDe->Panel1->pos(), Start + QPoint(-200, 100));
         QVERIFY(!fmDe->RxDice1->Rotate());
+    }
+
+    // A panel moves when it is dragged by its body or its grip bar, and only
+    // then: a press on a die or a picture drags nothing, whatever follows.
+    void OnlyBodiesAndGripBarsDragAPanel_data() {
+        QTest::addColumn<QString>("Pressed");
+        QTest::addColumn<QPoint>("At");
+        QTest::addColumn<TKind>("Kind");
+        QTest::addColumn<QString>("Dragged");
+        QTest::newRow("Panel1's body") << "Panel1" << Panel1Body << TKind::Mouse << "Panel1";
+        QTest::newRow("Panel1's grip bar") << "Shape1" << Panel1Bar << TKind::Mouse << "Panel1";
+        QTest::newRow("Panel2's body") << "Panel2" << Panel2Body << TKind::Mouse << "Panel2";
+        QTest::newRow("Panel2's grip bar") << "Shape2" << Panel2Bar << TKind::Touch << "Panel2";
+        QTest::newRow("Panel1's die") << "RxDice1" << DieCentre() << TKind::Mouse << "";
+        QTest::newRow("Panel1's die, a finger") << "RxDice1" << DieCentre() << TKind::Touch << "";
+        QTest::newRow("Panel2's die, the pen") << "RxDice3" << DieCentre() << TKind::Pen << "";
+        for (const char *Picture : {"im2ds", "im2de", "im1d", "imHelp"})
+            QTest::newRow(Picture) << Picture << QPoint(10, 10) << TKind::Mouse << "";
+    }
+    void OnlyBodiesAndGripBarsDragAPanel() {
+        QFETCH(QString, Pressed);
+        QFETCH(QPoint, At);
+        QFETCH(TKind, Kind);
+        QFETCH(QString, Dragged);
+        fmDe->im2dsClick(fmDe->im2ds);
+        const QPoint Panel1Start = fmDe->Panel1->pos();
+        const QPoint Panel2Start = fmDe->Panel2->pos();
+        QWidget *Control = OverlayControl(Pressed);
+        const TPlace Grabbed = PlaceOf(Control, At);
+        // Towards the middle of the screen, from either panel.
+        const QPoint Travel(Control->window() == fmDe->Panel2 ? 150 : -150, 120);
+        std::uint64_t Time = FreshMouseTime();
+        Press(Kind, Grabbed, 41, Time);
+        for (int Part = 1; Part <= 5; ++Part)
+            Move(Kind, Moved(Grabbed, Travel * Part / 5), 41, Time += 16);
+        Release(Kind, Moved(Grabbed, Travel), 41, Time += 16);
+        QCOMPARE(fmDe->Panel1->pos(), Panel1Start + (Dragged == "Panel1" ? Travel : QPoint()));
+        QCOMPARE(fmDe->Panel2->pos(), Panel2Start + (Dragged == "Panel2" ? Travel : QPoint()));
+        // Released away from where it was pressed, the press clicked nothing.
+        QVERIFY(!fmDe->RxDice1->Rotate());
+        QVERIFY(!fmDe->RxDice3->Rotate());
+        QVERIFY(fmDe->Panel2->Visible());
+        QVERIFY(!FormPropos->isVisible());
     }
 
 private:
