@@ -12,10 +12,6 @@
 TfmDe *fmDe = nullptr;
 
 namespace {
-// Where RxDice1 sits: alone in the middle of Panel1, or on the left of two.
-constexpr int LoneDiceLeft = 50;
-constexpr int PairedDiceLeft = 11;
-
 // A screen reader tells the dice apart by name: by number when two share
 // Panel1, by panel when each panel has its own.
 void NameDiceForMode(TfmDe &Form) {
@@ -33,6 +29,7 @@ void NameDiceForMode(TfmDe &Form) {
 void TfmDe::ReadLayout() {
     InstallZoomedPictures();
     setupUi(this);
+    LoneDiceLeft = RxDice1->Left();
     OnCreate = std::bind_front(&TfmDe::FormCreate, this);
     RxDice1->OnClick = std::bind_front(&TfmDe::RxDice1Click, this);
     RxDice2->OnClick = std::bind_front(&TfmDe::RxDice2Click, this);
@@ -93,7 +90,7 @@ void TfmDe::im1dClick(QObject *) {
 
 void TfmDe::im2deClick(QObject *) {
     Panel2->SetVisible(false);
-    RxDice1->SetLeft(PairedDiceLeft);
+    RxDice1->SetLeft(PairedDiceLeft());
     RxDice2->SetVisible(true);
     StopAllDice();
     NameDiceForMode(*this);
@@ -105,6 +102,12 @@ void TfmDe::im2dsClick(QObject *) {
     Panel2->SetVisible(true);
     StopAllDice();
     NameDiceForMode(*this);
+}
+
+// Side by side, the two dice leave equal margins: on the left, between them
+// and on the right.
+int TfmDe::PairedDiceLeft() const {
+    return (Panel1->Width() - RxDice1->Width() - RxDice2->Width()) / 3;
 }
 
 void TfmDe::StopAllDice() {

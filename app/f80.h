@@ -30,9 +30,14 @@ protected:
     void ReadLayout() override;
 
 private:
+    int PairedDiceLeft() const;
     void TogglePanel1Dice();
     void StopAllDice();
     void MovePanel(TPanel *Panel);
+
+    // Where RxDice1 sits alone, in the middle of Panel1: its place in the
+    // layout, kept before any mode moves it.
+    int LoneDiceLeft = 0;
 };
 
 extern TfmDe *fmDe;

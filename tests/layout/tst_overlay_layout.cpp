@@ -5,79 +5,113 @@
 
 #include <stdexcept>
 
+// The reader against layouts written here, whose numbers the test owns: the
+// program's own layout is checked against the reader by the overlay's tests,
+// which compare every control the program lays out with what the reader gives.
 class TestOverlayLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void StoredControlHasItsPlaceAndParent_data();
-    void StoredControlHasItsPlaceAndParent();
+    void ReadsEachControlsPlaceAndParent_data();
+    void ReadsEachControlsPlaceAndParent();
     void ChildrenComeInStoredOrder_data();
     void ChildrenComeInStoredOrder();
-    void FormHasNoParent();
+    void StoredLayoutIsTheOverlays();
     void UnknownNameIsRefused_data();
     void UnknownNameIsRefused();
     void UnreadableLayoutIsRefused_data();
     void UnreadableLayoutIsRefused();
     void ControlWithoutGeometryHasNoBounds();
+
+private:
+    // A layout of three levels as the designer writes one: properties before
+    // and after the geometry, a size that is no geometry, and a rect whose
+    // parts come in another order.
+    static QByteArray Nested() {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ui version=\"4.0\"><class>Form</class>"
+               "<widget class=\"QWidget\" name=\"Form\">"
+               " <property name=\"geometry\"><rect><x>0</x><y>0</y><width>640</width>"
+               "<height>480</height></rect></property>"
+               " <property name=\"Caption\" stdset=\"0\"><string>Form</string></property>"
+               " <widget class=\"TPanel\" name=\"Outer\">"
+               "  <property name=\"cursor\"><cursorShape>SizeAllCursor</cursorShape></property>"
+               "  <property name=\"geometry\"><rect><x>11</x><y>12</y><width>13</width>"
+               "<height>14</height></rect></property>"
+               "  <property name=\"minimumSize\"><size><width>7</width><height>8</height>"
+               "</size></property>"
+               "  <widget class=\"TShape\" name=\"Inner\">"
+               "   <property name=\"geometry\"><rect><height>24</height><width>23</width>"
+               "<y>22</y><x>21</x></rect></property>"
+               "  </widget>"
+               "  <widget class=\"TImage\" name=\"Second\">"
+               "   <property name=\"geometry\"><rect><x>31</x><y>32</y><width>33</width>"
+               "<height>34</height></rect></property>"
+               "  </widget>"
+               " </widget>"
+               " <widget class=\"TPanel\" name=\"Beside\">"
+               "  <property name=\"geometry\"><rect><x>-41</x><y>42</y><width>43</width>"
+               "<height>44</height></rect></property>"
+               " </widget>"
+               "</widget><resources/><connections/></ui>";
+    }
+    // The layout in Contents, written to a file of its own in Folder.
+    static QString Written(const QTemporaryDir &Folder, const QByteArray &Contents) {
+        const QString Path = Folder.filePath("f80.ui");
+        QFile File(Path);
+        if (!File.open(QIODevice::WriteOnly) || File.write(Contents) != Contents.size())
+            return {};
+        return Path;
+    }
 };
 
-void TestOverlayLayout::StoredControlHasItsPlaceAndParent_data() {
+void TestOverlayLayout::ReadsEachControlsPlaceAndParent_data() {
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QString>("Parent");
     QTest::addColumn<QRect>("Bounds");
-    // Panel1 is stored against the right edge of a 640-pixel form.
-    QTest::newRow("Panel1") << "Panel1"
-                            << "TfmDe" << QRect(475, 3, 165, 95);
-    QTest::newRow("Panel2") << "Panel2"
-                            << "TfmDe" << QRect(3, 3, 72, 95);
-    QTest::newRow("Shape1") << "Shape1"
-                            << "Panel1" << QRect(0, 0, 165, 27);
-    QTest::newRow("Shape2") << "Shape2"
-                            << "Panel2" << QRect(0, 0, 72, 27);
-    QTest::newRow("im2ds") << "im2ds"
-                           << "Panel1" << QRect(3, 3, 42, 21);
-    QTest::newRow("im2de") << "im2de"
-                           << "Panel1" << QRect(48, 3, 42, 21);
-    QTest::newRow("im1d") << "im1d"
-                          << "Panel1" << QRect(93, 3, 21, 21);
-    QTest::newRow("imHelp") << "imHelp"
-                            << "Panel1" << QRect(117, 3, 21, 21);
-    QTest::newRow("imClose") << "imClose"
-                             << "Panel1" << QRect(141, 3, 21, 21);
-    QTest::newRow("RxDice1") << "RxDice1"
-                             << "Panel1" << QRect(50, 27, 66, 66);
-    QTest::newRow("RxDice2") << "RxDice2"
-                             << "Panel1" << QRect(88, 27, 66, 66);
-    QTest::newRow("RxDice3") << "RxDice3"
-                             << "Panel2" << QRect(3, 27, 66, 66);
+    QTest::newRow("the form") << "Form" << QString() << QRect(0, 0, 640, 480);
+    QTest::newRow("a panel") << "Outer"
+                             << "Form" << QRect(11, 12, 13, 14);
+    QTest::newRow("its first child") << "Inner"
+                                     << "Outer" << QRect(21, 22, 23, 24);
+    QTest::newRow("its second child") << "Second"
+                                      << "Outer" << QRect(31, 32, 33, 34);
+    QTest::newRow("after a closed panel") << "Beside"
+                                          << "Form" << QRect(-41, 42, 43, 44);
 }
 
-void TestOverlayLayout::StoredControlHasItsPlaceAndParent() {
+void TestOverlayLayout::ReadsEachControlsPlaceAndParent() {
     QFETCH(QString, Name);
     QFETCH(QString, Parent);
     QFETCH(QRect, Bounds);
-    QCOMPARE(TOverlayLayout::Stored().Bounds(Name), Bounds);
-    QCOMPARE(TOverlayLayout::Stored().ParentOf(Name), Parent);
+    QTemporaryDir Folder;
+    QVERIFY(Folder.isValid());
+    const TOverlayLayout Layout(Written(Folder, Nested()));
+    QCOMPARE(Layout.Bounds(Name), Bounds);
+    QCOMPARE(Layout.ParentOf(Name), Parent);
 }
 
 void TestOverlayLayout::ChildrenComeInStoredOrder_data() {
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QStringList>("Children");
-    QTest::newRow("TfmDe") << "TfmDe" << QStringList{"Panel2", "Panel1"};
-    QTest::newRow("Panel1") << "Panel1" << QStringList{"Shape1", "imHelp", "imClose", "im2ds",
-                                                       "im2de",  "im1d",   "RxDice1", "RxDice2"};
-    QTest::newRow("Panel2") << "Panel2" << QStringList{"Shape2", "RxDice3"};
-    QTest::newRow("a die") << "RxDice1" << QStringList{};
+    QTest::newRow("the form") << "Form" << QStringList{"Outer", "Beside"};
+    QTest::newRow("a panel") << "Outer" << QStringList{"Inner", "Second"};
+    QTest::newRow("a leaf") << "Inner" << QStringList{};
 }
 
 void TestOverlayLayout::ChildrenComeInStoredOrder() {
     QFETCH(QString, Name);
     QFETCH(QStringList, Children);
-    QCOMPARE(TOverlayLayout::Stored().ChildrenOf(Name), Children);
+    QTemporaryDir Folder;
+    QVERIFY(Folder.isValid());
+    const TOverlayLayout Layout(Written(Folder, Nested()));
+    QCOMPARE(Layout.ChildrenOf(Name), Children);
 }
 
-void TestOverlayLayout::FormHasNoParent() {
-    QCOMPARE(TOverlayLayout::Stored().ParentOf("TfmDe"), QString());
+// The file the program reads, with the overlay form at its top.
+void TestOverlayLayout::StoredLayoutIsTheOverlays() {
+    const TOverlayLayout &Stored = TOverlayLayout::Stored();
+    QCOMPARE(Stored.ParentOf("TfmDe"), QString());
+    QVERIFY(!Stored.ChildrenOf("TfmDe").isEmpty());
 }
 
 void TestOverlayLayout::UnknownNameIsRefused_data() {
@@ -115,26 +149,19 @@ void TestOverlayLayout::UnreadableLayoutIsRefused() {
     QFETCH(bool, Written);
     QTemporaryDir Folder;
     QVERIFY(Folder.isValid());
-    const QString Path = Folder.filePath("f80.ui");
-    if (Written) {
-        QFile File(Path);
-        QVERIFY(File.open(QIODevice::WriteOnly));
-        QCOMPARE(File.write(Contents), Contents.size());
-    }
+    const QString Path =
+        Written ? TestOverlayLayout::Written(Folder, Contents) : Folder.filePath("f80.ui");
+    QVERIFY(!Path.isEmpty());
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, TOverlayLayout{Path});
 }
 
 void TestOverlayLayout::ControlWithoutGeometryHasNoBounds() {
     QTemporaryDir Folder;
     QVERIFY(Folder.isValid());
-    const QString Path = Folder.filePath("f80.ui");
-    QFile File(Path);
-    QVERIFY(File.open(QIODevice::WriteOnly));
-    File.write("<ui><widget name=\"Form\"><property name=\"geometry\"><rect><x>0</x><y>0</y>"
-               "<width>0</width><height>0</height></rect></property>"
-               "<widget name=\"Bare\"/></widget></ui>");
-    File.close();
-    const TOverlayLayout Layout(Path);
+    const TOverlayLayout Layout(
+        Written(Folder, "<ui><widget name=\"Form\"><property name=\"geometry\"><rect><x>0</x>"
+                        "<y>0</y><width>0</width><height>0</height></rect></property>"
+                        "<widget name=\"Bare\"/></widget></ui>"));
     QCOMPARE(Layout.Bounds("Form"), QRect(0, 0, 0, 0));
     QCOMPARE(Layout.ParentOf("Bare"), QString("Form"));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, Layout.Bounds("Bare"));

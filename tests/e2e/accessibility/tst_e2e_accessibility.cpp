@@ -3,6 +3,7 @@
 // action alone; the screen shows the face the die's value says.
 #include "Overlay.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -179,12 +180,14 @@ private slots:
         for (const QJsonValue &Row : About)
             Read << Row[QLatin1String("role")].toString() + QLatin1Char(' ') +
                         Row[QLatin1String("name")].toString().section(QLatin1Char('\n'), 0, 0);
+        const QString VersionLine = QStringLiteral("Version %1 - Avril 2005")
+                                        .arg(QString::fromLatin1(Version::ShortVersion));
         QCOMPARE(Read,
-                 (QStringList{"dialog A propos...", "label 'Vexo - Dé'",
-                              "label Version 1.0 - Avril 2005", "link www.example.org",
-                              "label Pour jouer avec un seul dé", "image 1 dé seulement",
-                              "label Pour jouer avec 2 dés", "image Deux dés ensemble",
-                              "label Pour jouer avec 2 dés séparés", "image Deux dés séparés"}));
+                 (QStringList{"dialog A propos...", "label 'Vexo - Dé'", "label " + VersionLine,
+                              "link www.example.org", "label Pour jouer avec un seul dé",
+                              "image 1 dé seulement", "label Pour jouer avec 2 dés",
+                              "image Deux dés ensemble", "label Pour jouer avec 2 dés séparés",
+                              "image Deux dés séparés"}));
         QVERIFY(About.at(3)[QLatin1String("actions")].toArray().contains(QStringLiteral("Press")));
     }
 

@@ -122,7 +122,9 @@ private slots:
         // About window.
         Row("A propos...", QAccessible::Dialog, 0, None, true);
         Row("'Vexo - Dé'", QAccessible::StaticText, 0, None, true);
-        Row("Version 1.0 - Avril 2005\n\nGPL - © Les auteurs de Vexo\nTéléchargement :",
+        const QByteArray VersionLine =
+            QByteArray("Version ") + Version::ShortVersion + " - Avril 2005";
+        Row((VersionLine + "\n\nGPL - © Les auteurs de Vexo\nTéléchargement :").constData(),
             QAccessible::StaticText, 0, None, true);
         Row("www.example.org", QAccessible::Link, 0, Pressed, true);
         Row("1 dé seulement", QAccessible::Graphic, 0, None, true);
@@ -180,7 +182,8 @@ private slots:
             NamesOfChildren(Find(QStringLiteral("A propos..."), QAccessible::Dialog));
         QCOMPARE(About.size(), 9);
         QCOMPARE(About.at(0), QStringLiteral("'Vexo - Dé'"));
-        QVERIFY(About.at(1).startsWith(QStringLiteral("Version 1.0")));
+        QVERIFY(About.at(1).startsWith(
+            QStringLiteral("Version %1 - ").arg(QString::fromLatin1(Version::ShortVersion))));
         QCOMPARE(About.at(2), QStringLiteral("www.example.org"));
         QVERIFY(About.at(3).startsWith(QStringLiteral("Pour jouer avec un seul dé")));
         QVERIFY(About.at(5).startsWith(QStringLiteral("Pour jouer avec 2 dés\n")));

@@ -137,10 +137,11 @@ private slots:
             QStringLiteral("GPL - © ") + QString::fromUtf8(Version::RightsHolder);
         QTest::newRow("Label1") << "Label1" << QPoint(16, 24) << "'Vexo - Dé'" << 16 << true
                                 << false << clWindowText << Arrow << 19;
+        const QString VersionLine = QStringLiteral("Version %1 - Avril 2005")
+                                        .arg(QString::fromLatin1(Version::ShortVersion));
         QTest::newRow("Label2") << "Label2" << QPoint(16, 56)
-                                << "Version 1.0 - Avril 2005\r\n\r\n" + Rights +
-                                       "\r\nTéléchargement :"
-                                << 13 << false << false << clWindowText << Arrow << 64;
+                                << VersionLine + "\r\n\r\n" + Rights + "\r\nTéléchargement :" << 13
+                                << false << false << clWindowText << Arrow << 64;
         QTest::newRow("Label3") << "Label3" << QPoint(120, 104)
                                 << QString::fromUtf8(Version::MakerAddress) << 13 << false << true
                                 << clNavy << int(Qt::PointingHandCursor) << 16;

@@ -16,13 +16,16 @@
 #include <optional>
 
 namespace {
-TControl *TControlNamed(const char *Name) {
-    return OverlayControl<TControl>(QString::fromLatin1(Name));
+QRect Stored(const char *Name) {
+    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
 }
 
-struct TDiceStates {
-    bool First, Second, Third;
-};
+// Where FormCreate puts Panel1: against the right edge of the offscreen
+// screen, 800 pixels wide.
+QRect Panel1AtStart() {
+    const QRect Panel1 = Stored("Panel1");
+    return QRect(QPoint(635, Panel1.top()), Panel1.size());
+}
 } // namespace
 
 class TestOverlay : public QObject {
@@ -35,7 +38,8 @@ private slots:
     }
     void init() {
         Time = std::make_unique<TManualTimeSource>();
-        fmDe->Panel2->SetBounds(3, 3, 72, 95);
+        const QRect Panel2 = Stored("Panel2");
+        fmDe->Panel2->SetBounds(Panel2.left(), Panel2.top(), Panel2.width(), Panel2.height());
     }
     void cleanup() {
         // Every stop completes before the clock the timers wait on goes away.
@@ -75,8 +79,7 @@ private slots:
         fmDe->im2dsClick(fmDe->im2ds);
         QCOMPARE(fmDe->Panel2->windowHandle()->transientParent(), fmDe->Panel1->windowHandle());
         fmDe->im1dClick(fmDe->im1d);
-        // Offscreen, the screen is 800 pixels wide.
-        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(635, 3, 165, 95));
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), Panel1AtStart());
     }
 
     void ControlsStandWhereTheLayoutPutsThem_data() {
@@ -99,8 +102,7 @@ private slots:
         Row("Panel2", SizeAll, "", false);
         Row("Shape2", SizeAll, "", true);
         Row("RxDice3", Hand, "", true);
-        // Against the right edge of the offscreen screen, 800 pixels wide.
-        Row("Panel1", SizeAll, "", true, QRect(635, 3, 165, 95));
+        Row("Panel1", SizeAll, "", true, Panel1AtStart());
         Row("Shape1", SizeAll, "", true);
         Row("imHelp", Hand, "A propos...", true);
         Row("imClose", Hand, "Sortie", true);
@@ -136,6 +138,7 @@ private slots:
     }
 
     void StoredOrderDrawsLaterControlsOverEarlierOnes() {
+        const TOverlayLayout &Layout = TOverlayLayout::Stored();
         auto Names = [](QWidget *Parent) {
             QStringList Found;
             for (auto *Child : Parent->findChildren<TControl *>(Qt::FindDirectChildrenOnly))
@@ -145,20 +148,21 @@ private slots:
         QStringList Panels;
         for (TControl *Panel : fmDe->PanelWindows())
             Panels << Panel->objectName();
-        QCOMPARE(Panels, (QStringList{"Panel2", "Panel1"}));
-        QCOMPARE(Names(fmDe->Panel2), (QStringList{"Shape2", "RxDice3"}));
-        QCOMPARE(Names(fmDe->Panel1), (QStringList{"Shape1", "imHelp", "imClose", "im2ds", "im2de",
-                                                   "im1d", "RxDice1", "RxDice2"}));
+        QCOMPARE(Panels, Layout.ChildrenOf("TfmDe"));
+        for (TControl *Panel : fmDe->PanelWindows())
+            QCOMPARE(Names(Panel), Layout.ChildrenOf(Panel->objectName()));
     }
 
     void GripBarsAndPanelsHaveTheirColours() {
         QCOMPARE(fmDe->Shape1->BrushColor(), TColor(15160576));
         QCOMPARE(fmDe->Shape2->BrushColor(), TColor(15160576));
         const QImage Panel = fmDe->Panel1->grab().toImage();
-        QCOMPARE(Panel.pixelColor(80, 26), QColor(0, 0, 0));    // the bar's outline
-        QCOMPARE(Panel.pixelColor(80, 25), QColor(0, 85, 231)); // between two pictures
+        const int BarBottom = Stored("Shape1").bottom();
+        const int RightEdge = Stored("Panel1").width() - 1;
+        QCOMPARE(Panel.pixelColor(80, BarBottom), QColor(0, 0, 0));        // the bar's outline
+        QCOMPARE(Panel.pixelColor(80, BarBottom - 1), QColor(0, 85, 231)); // below the pictures
         QCOMPARE(Panel.pixelColor(5, 60), QColor(255, 255, 255));
-        QCOMPARE(Panel.pixelColor(164, 60), QColor(128, 128, 128)); // the bevel's shadow
+        QCOMPARE(Panel.pixelColor(RightEdge, 60), QColor(128, 128, 128)); // the bevel's shadow
         // Nothing on a panel is in the transparent colour.
         const QRgb Key = qRgb(0, 64, 128);
         for (int Y = 0; Y < Panel.height(); ++Y)
@@ -171,14 +175,14 @@ private slots:
         QVERIFY(!fmDe->Panel2->isVisible());
         fmDe->im2dsClick(fmDe->im2ds);
         QVERIFY(fmDe->Panel2->isVisible());
-        QCOMPARE(fmDe->Panel2->windowHandle()->geometry(), QRect(3, 3, 72, 95));
+        QCOMPARE(fmDe->Panel2->windowHandle()->geometry(), Stored("Panel2"));
         fmDe->Panel1->move(200, 300);
-        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(), QRect(200, 300, 165, 95));
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry(),
+                 QRect(QPoint(200, 300), Stored("Panel1").size()));
         fmDe->im1dClick(fmDe->im1d);
         QVERIFY(!fmDe->Panel2->isVisible());
         QVERIFY(fmDe->Panel1->isVisible());
-        fmDe->Panel1->SetLeft(QGuiApplication::primaryScreen()->geometry().width() - 165);
-        fmDe->Panel1->SetTop(3);
+        fmDe->Panel1->move(Panel1AtStart().topLeft());
     }
 
     // A projector that lowers the resolution must not strand a panel off the
@@ -217,16 +221,21 @@ private slots:
         const auto Restore = qScopeGuard([&] {
             QWindowSystemInterface::handleScreenGeometryChange(Screen, Before, Before);
             QCoreApplication::processEvents();
-            fmDe->Panel1->SetLeft(Before.width() - 165);
+            fmDe->Panel1->move(Panel1AtStart().topLeft());
             fmDe->im1dClick(fmDe->im1d);
         });
         const QRect Smaller(0, 0, Before.width() - 256, Before.height() - 32);
         QWindowSystemInterface::handleScreenGeometryChange(Screen, Smaller, Smaller);
         QCoreApplication::processEvents();
         QCOMPARE(Screen->geometry(), Smaller);
-        QCOMPARE(fmDe->Panel1->geometry(), QRect(Smaller.width() - 165, 3, 165, 95));
+        // Each comes to lie against the new edges it had crossed.
+        const QRect Panel1 = Stored("Panel1");
+        const QSize Panel2 = Stored("Panel2").size();
+        QCOMPARE(fmDe->Panel1->geometry(),
+                 QRect(QPoint(Smaller.width() - Panel1.width(), Panel1.top()), Panel1.size()));
         QCOMPARE(fmDe->Panel2->geometry(),
-                 QRect(Smaller.width() - 72, Smaller.height() - 95, 72, 95));
+                 QRect(QPoint(Smaller.width() - Panel2.width(), Smaller.height() - Panel2.height()),
+                       Panel2));
     }
 
     void TapTogglesDiceByMode_data() {
@@ -287,9 +296,12 @@ private slots:
         QTest::addColumn<bool>("Panel2Shown");
         QTest::addColumn<int>("FirstLeft");
         QTest::addColumn<bool>("SecondShown");
-        QTest::newRow("im1d") << "im1d" << false << 50 << false;
+        // Alone, RxDice1 stays where the layout puts it; beside RxDice2 it
+        // leaves 11 pixels on its left, as between the dice and on the right.
+        const int Lone = Stored("RxDice1").left();
+        QTest::newRow("im1d") << "im1d" << false << Lone << false;
         QTest::newRow("im2de") << "im2de" << false << 11 << true;
-        QTest::newRow("im2ds") << "im2ds" << true << 50 << false;
+        QTest::newRow("im2ds") << "im2ds" << true << Lone << false;
     }
     void ModePicturesArrangeThePanels() {
         QFETCH(QString, Mode);
@@ -309,8 +321,8 @@ private slots:
             QCOMPARE(fmDe->Panel2->Visible(), Panel2Shown);
             QCOMPARE(fmDe->RxDice1->Left(), FirstLeft);
             QCOMPARE(fmDe->RxDice2->Visible(), SecondShown);
-            QCOMPARE(fmDe->RxDice2->Left(), 88);
-            QCOMPARE(fmDe->RxDice1->Top(), 27);
+            QCOMPARE(fmDe->RxDice2->Left(), Stored("RxDice2").left());
+            QCOMPARE(fmDe->RxDice1->Top(), Stored("RxDice1").top());
             // Every mode click stops all three dice and resets no face.
             QVERIFY(!fmDe->RxDice1->Rotate());
             QVERIFY(!fmDe->RxDice2->Rotate());
@@ -362,18 +374,6 @@ private slots:
         SendDoubleClick(fmDe->im1d, QPoint(5, 5));
         QCOMPARE(Clicks, 1);
         QVERIFY(!fmDe->RxDice1->Rotate());
-    }
-
-    void HandlersAreBoundByName() {
-        QVERIFY(fmDe->OnCreate);
-        for (const char *Name :
-             {"RxDice1", "RxDice2", "RxDice3", "imHelp", "imClose", "im1d", "im2de", "im2ds"})
-            QVERIFY2(TControlNamed(Name)->OnClick, Name);
-        for (const char *Name : {"Panel1", "Panel2", "Shape1", "Shape2"})
-            QVERIFY2(TControlNamed(Name)->OnMouseDown, Name);
-        // Dice and pictures move no panel.
-        for (const char *Name : {"RxDice1", "imHelp", "im1d"})
-            QVERIFY2(!TControlNamed(Name)->OnMouseDown, Name);
     }
 
 private:

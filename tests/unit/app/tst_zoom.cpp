@@ -3,6 +3,7 @@
 #include "InjectedTouch.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
+#include "OverlayLayout.h"
 #include "ProgramFixture.h"
 #include "drawing/Drawing.h"
 #include "platform/PanelWindow.h"
@@ -15,6 +16,19 @@
 
 namespace {
 using TSync = QWindowSystemInterface::SynchronousDelivery;
+
+QRect Stored(const char *Name) {
+    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
+}
+
+// A control's stored place and size, or a panel's size, at a whole zoom.
+QRect Zoomed(const char *Name, int Zoom) {
+    const QRect Bounds = Stored(Name);
+    return QRect(Bounds.topLeft() * Zoom, Bounds.size() * Zoom);
+}
+QSize ZoomedSize(const char *Name, int Zoom) {
+    return Stored(Name).size() * Zoom;
+}
 
 // One notch of the wheel, Ctrl held, over Control's point At; Notches < 0
 // turns it back.
@@ -63,7 +77,7 @@ private slots:
         Time = std::make_unique<TManualTimeSource>();
         fmDe->im2dsClick(fmDe->im2ds);
         fmDe->Panel1->move(200, 150);
-        fmDe->Panel2->move(3, 3);
+        fmDe->Panel2->move(Stored("Panel2").topLeft());
     }
     void cleanup() {
         for (TPanel *Panel : {fmDe->Panel1, fmDe->Panel2})
@@ -88,20 +102,17 @@ private slots:
         QFETCH(int, Notches);
         QFETCH(int, Zoom);
         CtrlWheel(fmDe->RxDice1, QPoint(5, 5), Notches);
-        const int K = Zoom;
-        QCOMPARE(fmDe->Panel1->windowHandle()->geometry().size(), QSize(165 * K, 95 * K));
-        QCOMPARE(fmDe->Shape1->geometry(), QRect(0, 0, 165 * K, 27 * K));
-        QCOMPARE(fmDe->RxDice1->geometry(), QRect(50 * K, 27 * K, 66 * K, 66 * K));
-        QCOMPARE(fmDe->imClose->geometry(), QRect(141 * K, 3 * K, 21 * K, 21 * K));
-        QCOMPARE(fmDe->im2de->geometry(), QRect(48 * K, 3 * K, 42 * K, 21 * K));
+        QCOMPARE(fmDe->Panel1->windowHandle()->geometry().size(), ZoomedSize("Panel1", Zoom));
+        for (const char *Name : {"Shape1", "RxDice1", "imClose", "im2de"})
+            QCOMPARE(OverlayControl(QString::fromLatin1(Name))->geometry(), Zoomed(Name, Zoom));
         // Program code still counts in the layout's pixels.
-        QCOMPARE(fmDe->RxDice1->Left(), 50);
-        QCOMPARE(fmDe->RxDice1->Width(), 66);
+        QCOMPARE(fmDe->RxDice1->Left(), Stored("RxDice1").left());
+        QCOMPARE(fmDe->RxDice1->Width(), Stored("RxDice1").width());
         // The other panel is left as it was.
-        QCOMPARE(fmDe->Panel2->size(), QSize(72, 95));
+        QCOMPARE(fmDe->Panel2->size(), ZoomedSize("Panel2", 1));
         CtrlWheel(fmDe->RxDice3, QPoint(5, 5), 1);
-        QCOMPARE(fmDe->Panel2->size(), QSize(144, 190));
-        QCOMPARE(fmDe->RxDice3->geometry(), QRect(6, 54, 132, 132));
+        QCOMPARE(fmDe->Panel2->size(), ZoomedSize("Panel2", 2));
+        QCOMPARE(fmDe->RxDice3->geometry(), Zoomed("RxDice3", 2));
     }
 
     // The point under the pointer stays where it is, unless that would take
@@ -110,12 +121,15 @@ private slots:
         QTest::addColumn<QPoint>("PanelAt");
         QTest::addColumn<QPoint>("Pointer");
         QTest::addColumn<QPoint>("Expected");
+        // On the screen of 800 x 800, Panel1 at 1x and at 2x.
+        const QSize Once = ZoomedSize("Panel1", 1);
+        const QSize Twice = ZoomedSize("Panel1", 2);
         QTest::newRow("in the middle of the screen")
             << QPoint(200, 150) << QPoint(20, 60) << QPoint(180, 90);
         QTest::newRow("at the right edge")
-            << QPoint(800 - 165, 3) << QPoint(20, 60) << QPoint(800 - 330, 0);
-        QTest::newRow("at the bottom edge")
-            << QPoint(200, 800 - 95) << QPoint(150, 90) << QPoint(50, 800 - 190);
+            << QPoint(800 - Once.width(), 3) << QPoint(20, 60) << QPoint(800 - Twice.width(), 0);
+        QTest::newRow("at the bottom edge") << QPoint(200, 800 - Once.height()) << QPoint(150, 90)
+                                            << QPoint(50, 800 - Twice.height());
     }
     void ZoomKeepsThePointUnderThePointer() {
         QFETCH(QPoint, PanelAt);
@@ -136,7 +150,7 @@ private slots:
         QWindow *Window = fmDe->Panel1->windowHandle();
         const QPoint Middle = (Body + Bar) / 2;
         Pinch(Window, Body, Bar, 30);
-        QCOMPARE(fmDe->Panel1->size(), QSize(330, 190));
+        QCOMPARE(fmDe->Panel1->size(), ZoomedSize("Panel1", 2));
         // The point between the fingers stays where it was, to the half pixel
         // that a midpoint rounds.
         const QPoint Drift = fmDe->Panel1->mapFromGlobal(Middle) - (Middle - QPoint(200, 150)) * 2;
@@ -144,7 +158,7 @@ private slots:
                  qPrintable(QString::number(Drift.manhattanLength())));
         Pinch(Window, fmDe->Panel1->mapToGlobal(QPoint(20, 120)),
               fmDe->Panel1->mapToGlobal(QPoint(300, 120)), -70);
-        QCOMPARE(fmDe->Panel1->size(), QSize(165, 95));
+        QCOMPARE(fmDe->Panel1->size(), ZoomedSize("Panel1", 1));
         QVERIFY(!fmDe->RxDice1->Rotate());
     }
 
@@ -160,17 +174,19 @@ private slots:
                                                            QRect(0, 0, 500, 400));
         QCoreApplication::processEvents();
         CtrlWheel(fmDe->Panel1, QPoint(20, 60), 4);
-        QCOMPARE(fmDe->Panel1->size(), QSize(165 * 3, 95 * 3));
+        QCOMPARE(fmDe->Panel1->size(), ZoomedSize("Panel1", 3));
     }
 
     void ModesKeepEachPanelsZoom() {
         CtrlWheel(fmDe->Panel1, QPoint(20, 60), 1);
         fmDe->im2deClick(fmDe->im2de);
-        QCOMPARE(fmDe->RxDice1->geometry(), QRect(22, 54, 132, 132));
-        QCOMPARE(fmDe->RxDice2->geometry(), QRect(176, 54, 132, 132));
+        // Beside RxDice2, RxDice1 leaves 11 layout pixels on its left.
+        const QRect Paired(QPoint(11, Stored("RxDice1").top()), Stored("RxDice1").size());
+        QCOMPARE(fmDe->RxDice1->geometry(), QRect(Paired.topLeft() * 2, Paired.size() * 2));
+        QCOMPARE(fmDe->RxDice2->geometry(), Zoomed("RxDice2", 2));
         fmDe->im1dClick(fmDe->im1d);
-        QCOMPARE(fmDe->RxDice1->geometry(), QRect(100, 54, 132, 132));
-        QCOMPARE(fmDe->Panel1->size(), QSize(330, 190));
+        QCOMPARE(fmDe->RxDice1->geometry(), Zoomed("RxDice1", 2));
+        QCOMPARE(fmDe->Panel1->size(), ZoomedSize("Panel1", 2));
     }
 
     // At 3x the face is the one drawn at that size, on the die's white, inside
@@ -179,14 +195,14 @@ private slots:
         CtrlWheel(fmDe->Panel1, QPoint(20, 60), 2);
         fmDe->RxDice1->SetValue(5);
         const QImage Shown = fmDe->RxDice1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(Shown.size(), QSize(198, 198));
+        QCOMPARE(Shown.size(), ZoomedSize("RxDice1", 3));
         QImage Face = DrawFace(5, 3);
         for (int Y = 0; Y < Face.height(); ++Y)
             for (int X = 0; X < Face.width(); ++X)
                 if (Face.pixel(X, Y) == qRgb(255, 0, 255))
                     Face.setPixel(X, Y, qRgb(255, 255, 255));
-        QCOMPARE(Shown.copy(3, 3, 192, 192), Face);
-        for (int I = 0; I < 198; ++I)
+        QCOMPARE(Shown.copy(QRect(QPoint(3, 3), Face.size())), Face);
+        for (int I = 0; I < Shown.width(); ++I)
             QCOMPARE(Shown.pixel(I, 1), qRgb(255, 255, 255));
         const QImage Help = fmDe->imHelp->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(Help, DrawToolbarPicture(QStringLiteral("imHelp"), 3));

@@ -2,28 +2,22 @@
 // and drags by the mouse, a pen and a touch screen, entered as the platform
 // plugins deliver them (the X11 one makes no mouse events of its own from a
 // pen) at times the test chooses, on a laptop with a board to its right.
-#include "InjectedTouch.h"
 #include "MouseSequence.h"
+#include "PointerInput.h"
 #include "platform/Control.h"
 #include "platform/Panel.h"
 
-#include <QtGui/QPointingDevice>
 #include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
-#include <QtGui/QWindow>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace {
-using TSync = QWindowSystemInterface::SynchronousDelivery;
 using TState = QEventPoint::State;
-
-enum class TKind { Mouse, Pen, Touch };
 
 // The desktop of LaptopAndBoard.json: the laptop, primary (Qt's offscreen
 // platform adds the screens in their names' order, the first primary), and
@@ -36,18 +30,6 @@ const QRect Board(1280, 0, 1920, 1080);
 // not, on every platform.
 constexpr std::uint64_t Quick = 100;
 constexpr std::uint64_t ASecond = 1000;
-
-QPointingDevice *Pen() {
-    static QPointingDevice *Device = [] {
-        auto *Created = new QPointingDevice(
-            QStringLiteral("board pen"), 4243, QInputDevice::DeviceType::Stylus,
-            QPointingDevice::PointerType::Pen,
-            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
-        QWindowSystemInterface::registerInputDevice(Created);
-        return Created;
-    }();
-    return Device;
-}
 
 // What the controls raise, in order: "Left down", "Left click",
 // "Left double", "Left down right" (a press of the right button), "Left down
@@ -147,112 +129,13 @@ public:
     TControl *Grip;
 };
 
-// The pointers as the platform plugins deliver them: the mouse's and the
-// pen's events to the window given (the one under the pointer, or the one it
-// was pressed on), the pen with no mouse events of its own, and each touch
-// event listing every finger down, the ones that did not change as
-// stationary.
-class TInput {
-public:
-    struct TFinger {
-        int Id;
-        TState State;
-        QPoint Screen;
-    };
-
-    void Press(TKind Kind, QWidget *Window, QPoint Screen, std::uint64_t Time, int Finger = 0,
-               Qt::MouseButton Button = Qt::LeftButton) {
-        Step(Kind, TState::Pressed, Window, Screen, Time, Finger, Button);
-    }
-    void Move(TKind Kind, QWidget *Window, QPoint Screen, std::uint64_t Time, int Finger = 0,
-              Qt::MouseButton Button = Qt::LeftButton) {
-        Step(Kind, TState::Updated, Window, Screen, Time, Finger, Button);
-    }
-    void Release(TKind Kind, QWidget *Window, QPoint Screen, std::uint64_t Time, int Finger = 0,
-                 Qt::MouseButton Button = Qt::LeftButton) {
-        Step(Kind, TState::Released, Window, Screen, Time, Finger, Button);
-    }
-    void Tap(TKind Kind, QWidget *Window, QPoint Screen, std::uint64_t Time, int Finger = 0,
-             Qt::MouseButton Button = Qt::LeftButton) {
-        Press(Kind, Window, Screen, Time, Finger, Button);
-        Release(Kind, Window, Screen, Time + 40, Finger, Button);
-    }
-    // A drag in five even steps, the pointer still down at the end.
-    void Slide(TKind Kind, QWidget *Window, QPoint From, QPoint To, std::uint64_t &Time,
-               int Finger = 0) {
-        for (int Part = 1; Part <= 5; ++Part)
-            Move(Kind, Window, From + (To - From) * Part / 5, Time += 16, Finger);
-    }
-
-    // Several fingers changing in one event.
-    void Touch(QWidget *Window, std::uint64_t Time, const QList<TFinger> &Changes) {
-        QList<QWindowSystemInterface::TouchPoint> Points;
-        for (auto Other = FingersDown.begin(); Other != FingersDown.end(); ++Other) {
-            if (std::any_of(Changes.cbegin(), Changes.cend(),
-                            [&](const TFinger &Change) { return Change.Id == Other.key(); }))
-                continue;
-            Other->state = TState::Stationary;
-            Points << *Other;
-        }
-        for (const TFinger &Change : Changes) {
-            const QWindowSystemInterface::TouchPoint Point =
-                Finger(Change.Id, Change.State, QPointF(Change.Screen));
-            Points << Point;
-            if (Change.State == TState::Released)
-                FingersDown.remove(Change.Id);
-            else
-                FingersDown.insert(Change.Id, Point);
-        }
-        QWindowSystemInterface::handleTouchEvent<TSync>(Window->windowHandle(), Time, TouchScreen(),
-                                                        Points);
-    }
-
-    void CancelTouches(QWidget *Window, std::uint64_t Time) {
-        FingersDown.clear();
-        QWindowSystemInterface::handleTouchCancelEvent<TSync>(Window->windowHandle(), Time,
-                                                              TouchScreen());
-    }
-
-private:
-    void Step(TKind Kind, TState State, QWidget *Window, QPoint Screen, std::uint64_t Time, int Id,
-              Qt::MouseButton Button) {
-        QWindow *Handle = Window->windowHandle();
-        const QPointF Local(Handle->mapFromGlobal(Screen));
-        const bool Down = State != TState::Released;
-        switch (Kind) {
-        case TKind::Mouse: {
-            const QEvent::Type Type = State == TState::Pressed ? QEvent::MouseButtonPress
-                                      : Down                   ? QEvent::MouseMove
-                                                               : QEvent::MouseButtonRelease;
-            QWindowSystemInterface::handleMouseEvent<TSync>(
-                Handle, Time, QPointingDevice::primaryPointingDevice(), Local, QPointF(Screen),
-                Down ? Qt::MouseButtons(Button) : Qt::NoButton,
-                Type == QEvent::MouseMove ? Qt::NoButton : Button, Type);
-            break;
-        }
-        case TKind::Pen:
-            // Tablet events have no synchronous form: delivered at once all the same.
-            QWindowSystemInterface::handleTabletEvent(
-                Handle, Time, Pen(), Local, QPointF(Screen), Down ? Qt::LeftButton : Qt::NoButton,
-                Down ? 0.8 : 0, 0, 0, 0, 0, 0, Qt::NoModifier);
-            QWindowSystemInterface::flushWindowSystemEvents();
-            break;
-        case TKind::Touch:
-            Touch(Window, Time, {{Id, State, Screen}});
-            break;
-        }
-    }
-
-    QMap<int, QWindowSystemInterface::TouchPoint> FingersDown;
-};
-
-QString KindName(TKind Kind) {
+QString KindName(TPointerKind Kind) {
     switch (Kind) {
-    case TKind::Mouse:
+    case TPointerKind::Mouse:
         return QStringLiteral("mouse");
-    case TKind::Pen:
+    case TPointerKind::Pen:
         return QStringLiteral("pen");
-    case TKind::Touch:
+    case TPointerKind::Touch:
         return QStringLiteral("touch");
     }
     return {};
@@ -261,14 +144,13 @@ QString KindName(TKind Kind) {
 // Where the second press of a pair lands, from the first.
 enum class TSecond { SameSpot, Nearby, BeyondTheDistance, OtherControl };
 
-int DoubleClickDistance(TKind Kind) {
+int DoubleClickDistance(TPointerKind Kind) {
     const QStyleHints *Hints = QGuiApplication::styleHints();
-    return Kind == TKind::Touch ? Hints->touchDoubleTapDistance()
-                                : Hints->mouseDoubleClickDistance();
+    return Kind == TPointerKind::Touch ? Hints->touchDoubleTapDistance()
+                                       : Hints->mouseDoubleClickDistance();
 }
 } // namespace
 
-Q_DECLARE_METATYPE(TKind)
 Q_DECLARE_METATYPE(TSecond)
 
 class TestPointers : public QObject {
@@ -282,7 +164,7 @@ private slots:
         const int Interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         QVERIFY(int(Quick) < Interval && Interval < int(ASecond));
         // Taps nearby and beyond the distance both stay on the control.
-        for (TKind Kind : {TKind::Mouse, TKind::Touch}) {
+        for (TPointerKind Kind : {TPointerKind::Mouse, TPointerKind::Touch}) {
             QVERIFY(DoubleClickDistance(Kind) >= 2);
             QVERIFY(DoubleClickDistance(Kind) + 8 < 60);
         }
@@ -291,11 +173,11 @@ private slots:
     // A click is a press and a release of the primary button or a finger over
     // one control; a press always raises OnMouseDown.
     void ClickIsAPressAndReleaseOverOneControl_data() {
-        QTest::addColumn<TKind>("Kind");
+        QTest::addColumn<TPointerKind>("Kind");
         QTest::addColumn<Qt::MouseButton>("Button");
         QTest::addColumn<QString>("ReleasedOver");
         QTest::addColumn<QString>("Raised");
-        for (TKind Kind : {TKind::Mouse, TKind::Pen, TKind::Touch}) {
+        for (TPointerKind Kind : {TPointerKind::Mouse, TPointerKind::Pen, TPointerKind::Touch}) {
             const QString Name = KindName(Kind);
             QTest::addRow("%s, released over the control", qPrintable(Name))
                 << Kind << Qt::LeftButton << "Left" << QString("Left down, Left click");
@@ -305,12 +187,12 @@ private slots:
                 << Kind << Qt::LeftButton << "Right" << QString("Left down");
         }
         QTest::newRow("mouse, right button")
-            << TKind::Mouse << Qt::RightButton << "Left" << QString("Left down right");
+            << TPointerKind::Mouse << Qt::RightButton << "Left" << QString("Left down right");
         QTest::newRow("mouse, middle button")
-            << TKind::Mouse << Qt::MiddleButton << "Left" << QString("Left down middle");
+            << TPointerKind::Mouse << Qt::MiddleButton << "Left" << QString("Left down middle");
     }
     void ClickIsAPressAndReleaseOverOneControl() {
-        QFETCH(TKind, Kind);
+        QFETCH(TPointerKind, Kind);
         QFETCH(Qt::MouseButton, Button);
         QFETCH(QString, ReleasedOver);
         QFETCH(QString, Raised);
@@ -331,15 +213,15 @@ private slots:
     // OnClick once. Qt's own flag counts for nothing: it also marks the
     // presses it makes from a pen a second apart.
     void DoubleClickIsTwoQuickPressesOfOneDeviceOnOneControl_data() {
-        QTest::addColumn<TKind>("First");
-        QTest::addColumn<TKind>("Second");
+        QTest::addColumn<TPointerKind>("First");
+        QTest::addColumn<TPointerKind>("Second");
         QTest::addColumn<TSecond>("Where");
         QTest::addColumn<std::uint64_t>("Interval");
         QTest::addColumn<QString>("Raised");
         const QString Double("Left down, Left click, Left double, Left down");
         const QString TwoClicks("Left down, Left click, Left down, Left click");
         const QString OneEach("Left down, Left click, Right down, Right click");
-        for (TKind Kind : {TKind::Mouse, TKind::Pen, TKind::Touch}) {
+        for (TPointerKind Kind : {TPointerKind::Mouse, TPointerKind::Pen, TPointerKind::Touch}) {
             const QByteArray Name = KindName(Kind).toUtf8();
             QTest::addRow("%s, quick, same spot", Name.data())
                 << Kind << Kind << TSecond::SameSpot << Quick << Double;
@@ -353,13 +235,13 @@ private slots:
                 << Kind << Kind << TSecond::OtherControl << Quick << OneEach;
         }
         QTest::newRow("mouse then pen, quick")
-            << TKind::Mouse << TKind::Pen << TSecond::SameSpot << Quick << TwoClicks;
+            << TPointerKind::Mouse << TPointerKind::Pen << TSecond::SameSpot << Quick << TwoClicks;
         QTest::newRow("pen then touch, quick")
-            << TKind::Pen << TKind::Touch << TSecond::SameSpot << Quick << TwoClicks;
+            << TPointerKind::Pen << TPointerKind::Touch << TSecond::SameSpot << Quick << TwoClicks;
     }
     void DoubleClickIsTwoQuickPressesOfOneDeviceOnOneControl() {
-        QFETCH(TKind, First);
-        QFETCH(TKind, Second);
+        QFETCH(TPointerKind, First);
+        QFETCH(TPointerKind, Second);
         QFETCH(TSecond, Where);
         QFETCH(std::uint64_t, Interval);
         QFETCH(QString, Raised);
@@ -390,12 +272,12 @@ private slots:
 
     // The press after a double click starts afresh.
     void ThreeQuickTapsAreADoubleClickAndASingleOne_data() {
-        QTest::addColumn<TKind>("Kind");
-        for (TKind Kind : {TKind::Mouse, TKind::Pen, TKind::Touch})
+        QTest::addColumn<TPointerKind>("Kind");
+        for (TPointerKind Kind : {TPointerKind::Mouse, TPointerKind::Pen, TPointerKind::Touch})
             QTest::newRow(qPrintable(KindName(Kind))) << Kind;
     }
     void ThreeQuickTapsAreADoubleClickAndASingleOne() {
-        QFETCH(TKind, Kind);
+        QFETCH(TPointerKind, Kind);
         TRaised Log;
         TBareWindow Bare(Log, "Window", {100, 100});
         QVERIFY(Bare.Show());
@@ -431,12 +313,13 @@ private slots:
         QWidget *Delivered = DeliveredTo == "First" ? &First.Window : &Second.Window;
         const QString Target = TappedWindow + "Right";
         std::uint64_t Time = FreshMouseTime();
-        Input.Press(TKind::Touch, &First.Window, First.Middle("FirstLeft"), Time, 11);
-        Input.Move(TKind::Touch, &First.Window, First.Middle("FirstLeft") + QPoint(2, 1),
+        Input.Press(TPointerKind::Touch, &First.Window, First.Middle("FirstLeft"), Time, 11);
+        Input.Move(TPointerKind::Touch, &First.Window, First.Middle("FirstLeft") + QPoint(2, 1),
                    Time += 16, 11);
-        Input.Tap(TKind::Touch, Delivered, Tapped.Middle(Target), Time += 100, 12);
+        Input.Tap(TPointerKind::Touch, Delivered, Tapped.Middle(Target), Time += 100, 12);
         QCOMPARE(Log.Text(), "FirstLeft down, " + Target + " down, " + Target + " click");
-        Input.Release(TKind::Touch, &First.Window, First.Middle("FirstLeft"), Time += 100, 11);
+        Input.Release(TPointerKind::Touch, &First.Window, First.Middle("FirstLeft"), Time += 100,
+                      11);
         QCOMPARE(Log.Text(),
                  "FirstLeft down, " + Target + " down, " + Target + " click, FirstLeft click");
     }
@@ -463,15 +346,15 @@ private slots:
         if (OneFrame) {
             Input.Touch(&First.Window, Time, {{21, TState::Pressed, A}, {22, TState::Pressed, B}});
         } else {
-            Input.Press(TKind::Touch, &First.Window, A, Time, 21);
-            Input.Press(TKind::Touch, &Second.Window, B, Time += 30, 22);
+            Input.Press(TPointerKind::Touch, &First.Window, A, Time, 21);
+            Input.Press(TPointerKind::Touch, &Second.Window, B, Time += 30, 22);
         }
         if (FirstLiftedFirst) {
-            Input.Release(TKind::Touch, &First.Window, A, Time += 50, 21);
-            Input.Release(TKind::Touch, &Second.Window, B, Time += 50, 22);
+            Input.Release(TPointerKind::Touch, &First.Window, A, Time += 50, 21);
+            Input.Release(TPointerKind::Touch, &Second.Window, B, Time += 50, 22);
         } else {
-            Input.Release(TKind::Touch, &Second.Window, B, Time += 50, 22);
-            Input.Release(TKind::Touch, &First.Window, A, Time += 50, 21);
+            Input.Release(TPointerKind::Touch, &Second.Window, B, Time += 50, 22);
+            Input.Release(TPointerKind::Touch, &First.Window, A, Time += 50, 21);
         }
         // Fingers pressed in one frame are pressed in no particular order.
         const QString Lifted = FirstLiftedFirst ? "A click, B click" : "B click, A click";
@@ -492,22 +375,23 @@ private slots:
         QVERIFY(Dragged.Show());
         const QPoint Grip = Dragged.GripPoint();
         std::uint64_t Time = FreshMouseTime();
-        Input.Press(TKind::Touch, &Bare.Window, Bare.Middle("A"), Time, 31);
-        Input.Press(TKind::Touch, &Bare.Window, Bare.Middle("B"), Time += 16, 32);
-        Input.Press(TKind::Touch, &Dragged.Window, Grip, Time += 16, 33);
-        Input.Slide(TKind::Touch, &Dragged.Window, Grip, Grip + QPoint(120, 60), Time, 33);
+        Input.Press(TPointerKind::Touch, &Bare.Window, Bare.Middle("A"), Time, 31);
+        Input.Press(TPointerKind::Touch, &Bare.Window, Bare.Middle("B"), Time += 16, 32);
+        Input.Press(TPointerKind::Touch, &Dragged.Window, Grip, Time += 16, 33);
+        Input.Slide(TPointerKind::Touch, &Dragged.Window, Grip, Grip + QPoint(120, 60), Time, 33);
         Input.CancelTouches(&Bare.Window, Time += 16);
         QCOMPARE(Log.Text(), QString("A down, B down, DraggedGrip down"));
         QCOMPARE(Dragged.Window.pos(), QPoint(720, 460));
 
         Log.Clear();
-        Input.Tap(TKind::Touch, &Bare.Window, Bare.Middle("A"), Time += 1000, 31);
-        Input.Tap(TKind::Touch, &Bare.Window, Bare.Middle("B"), Time += 1000, 32);
+        Input.Tap(TPointerKind::Touch, &Bare.Window, Bare.Middle("A"), Time += 1000, 31);
+        Input.Tap(TPointerKind::Touch, &Bare.Window, Bare.Middle("B"), Time += 1000, 32);
         QCOMPARE(Log.Text(), QString("A down, A click, B down, B click"));
         // A finger that slides elsewhere moves nothing of the old drag.
-        Input.Press(TKind::Touch, &Bare.Window, Bare.Middle("A"), Time += 1000, 34);
-        Input.Slide(TKind::Touch, &Bare.Window, Bare.Middle("A"), QPoint(500, 700), Time, 34);
-        Input.Release(TKind::Touch, &Bare.Window, QPoint(500, 700), Time += 16, 34);
+        Input.Press(TPointerKind::Touch, &Bare.Window, Bare.Middle("A"), Time += 1000, 34);
+        Input.Slide(TPointerKind::Touch, &Bare.Window, Bare.Middle("A"), QPoint(500, 700), Time,
+                    34);
+        Input.Release(TPointerKind::Touch, &Bare.Window, QPoint(500, 700), Time += 16, 34);
         QCOMPARE(Dragged.Window.pos(), QPoint(720, 460));
     }
 
@@ -532,17 +416,17 @@ private slots:
         const QPoint Outside(900, 600);
         std::uint64_t Time = FreshMouseTime();
         if (Resting)
-            Input.Press(TKind::Touch, &Bare.Window, Bare.Middle("Right"), Time, 41);
-        Input.Press(TKind::Touch, &Bare.Window, Outside, Time += 16, 42);
+            Input.Press(TPointerKind::Touch, &Bare.Window, Bare.Middle("Right"), Time, 41);
+        Input.Press(TPointerKind::Touch, &Bare.Window, Outside, Time += 16, 42);
         const QPoint Lifted = SlidOntoAControl ? Bare.Middle("Left") : Outside;
-        Input.Move(TKind::Touch, &Bare.Window, Lifted, Time += 16, 42);
-        Input.Release(TKind::Touch, &Bare.Window, Lifted, Time += 16, 42);
+        Input.Move(TPointerKind::Touch, &Bare.Window, Lifted, Time += 16, 42);
+        Input.Release(TPointerKind::Touch, &Bare.Window, Lifted, Time += 16, 42);
         if (Resting)
-            Input.Release(TKind::Touch, &Bare.Window, Bare.Middle("Right"), Time += 16, 41);
+            Input.Release(TPointerKind::Touch, &Bare.Window, Bare.Middle("Right"), Time += 16, 41);
         const QString RaisedByTheFingers = Log.Text();
 
         Log.Clear();
-        Input.Tap(TKind::Touch, &Bare.Window, Bare.Middle("Left"), Time += 1000, 42);
+        Input.Tap(TPointerKind::Touch, &Bare.Window, Bare.Middle("Left"), Time += 1000, 42);
         QCOMPARE(Log.Text(), QString("Left down, Left click"));
         QCOMPARE(RaisedByTheFingers, Resting ? QString("Right down, Right click") : QString());
     }
@@ -550,12 +434,12 @@ private slots:
     // A control whose press drags its window: the window follows the pointer
     // from where it was grabbed, and stays where it is released.
     void DraggedWindowFollowsThePointerFromWhereItWasGrabbed_data() {
-        QTest::addColumn<TKind>("Kind");
-        for (TKind Kind : {TKind::Mouse, TKind::Pen, TKind::Touch})
+        QTest::addColumn<TPointerKind>("Kind");
+        for (TPointerKind Kind : {TPointerKind::Mouse, TPointerKind::Pen, TPointerKind::Touch})
             QTest::newRow(qPrintable(KindName(Kind))) << Kind;
     }
     void DraggedWindowFollowsThePointerFromWhereItWasGrabbed() {
-        QFETCH(TKind, Kind);
+        QFETCH(TPointerKind, Kind);
         TRaised Log;
         TDraggedWindow Dragged(Log, "Dragged", {400, 300});
         QVERIFY(Dragged.Show());
@@ -569,8 +453,8 @@ private slots:
         Input.Release(Kind, &Dragged.Window, QPoint(270, 510), Time += 16, 51);
         QCOMPARE(Dragged.Window.pos(), QPoint(250, 500));
         // Moves without a press move nothing.
-        if (Kind == TKind::Mouse) {
-            Input.Move(TKind::Mouse, &Dragged.Window, QPoint(600, 600), Time += 16, 0,
+        if (Kind == TPointerKind::Mouse) {
+            Input.Move(TPointerKind::Mouse, &Dragged.Window, QPoint(600, 600), Time += 16, 0,
                        Qt::NoButton);
             QCOMPARE(Dragged.Window.pos(), QPoint(250, 500));
         }
@@ -581,16 +465,16 @@ private slots:
     // pointer until it is released, and its release is no click, even where
     // it was pressed.
     void DragEndsWithNoClick_data() {
-        QTest::addColumn<TKind>("Kind");
+        QTest::addColumn<TPointerKind>("Kind");
         QTest::addColumn<QPoint>("Travel");
-        for (TKind Kind : {TKind::Mouse, TKind::Pen, TKind::Touch}) {
+        for (TPointerKind Kind : {TPointerKind::Mouse, TPointerKind::Pen, TPointerKind::Touch}) {
             const QByteArray Name = KindName(Kind).toUtf8();
             QTest::addRow("%s, moved", Name.data()) << Kind << QPoint(200, 100);
             QTest::addRow("%s, released where pressed", Name.data()) << Kind << QPoint(0, 0);
         }
     }
     void DragEndsWithNoClick() {
-        QFETCH(TKind, Kind);
+        QFETCH(TPointerKind, Kind);
         QFETCH(QPoint, Travel);
         TRaised Log;
         TDraggedWindow Dragged(Log, "Dragged", {400, 300});
@@ -612,16 +496,16 @@ private slots:
         QVERIFY(Left.Show());
         QVERIFY(Right.Show());
         std::uint64_t Time = FreshMouseTime();
-        Input.Press(TKind::Touch, &Left.Window, QPoint(120, 110), Time, 61);
-        Input.Press(TKind::Touch, &Right.Window, QPoint(1520, 210), Time += 8, 62);
+        Input.Press(TPointerKind::Touch, &Left.Window, QPoint(120, 110), Time, 61);
+        Input.Press(TPointerKind::Touch, &Right.Window, QPoint(1520, 210), Time += 8, 62);
         for (int Part = 1; Part <= 5; ++Part) {
-            Input.Move(TKind::Touch, &Left.Window, QPoint(120, 110) + QPoint(60, 40) * Part,
+            Input.Move(TPointerKind::Touch, &Left.Window, QPoint(120, 110) + QPoint(60, 40) * Part,
                        Time += 16, 61);
-            Input.Move(TKind::Touch, &Right.Window, QPoint(1520, 210) + QPoint(-50, 80) * Part,
-                       Time += 1, 62);
+            Input.Move(TPointerKind::Touch, &Right.Window,
+                       QPoint(1520, 210) + QPoint(-50, 80) * Part, Time += 1, 62);
         }
-        Input.Release(TKind::Touch, &Left.Window, QPoint(420, 310), Time += 16, 61);
-        Input.Release(TKind::Touch, &Right.Window, QPoint(1270, 610), Time += 16, 62);
+        Input.Release(TPointerKind::Touch, &Left.Window, QPoint(420, 310), Time += 16, 61);
+        Input.Release(TPointerKind::Touch, &Right.Window, QPoint(1270, 610), Time += 16, 62);
         QCOMPARE(Left.Window.pos(), QPoint(400, 300));
         QCOMPARE(Right.Window.pos(), QPoint(1250, 600));
     }
@@ -630,30 +514,33 @@ private slots:
     // to the desktop's edges, and not into the area below the laptop that no
     // screen shows. A bare window stays where it is released.
     void GrabbedPointStaysOnTheScreens_data() {
-        QTest::addColumn<TKind>("Kind");
+        QTest::addColumn<TPointerKind>("Kind");
         QTest::addColumn<QPoint>("Pointer");
         QTest::addColumn<QPoint>("Placed");
         // The window at 400, 300, grabbed at 420, 310.
-        QTest::newRow("onto the board") << TKind::Mouse << QPoint(2000, 900) << QPoint(1980, 890);
-        QTest::newRow("above the top") << TKind::Mouse << QPoint(420, -150) << QPoint(400, -10);
+        QTest::newRow("onto the board")
+            << TPointerKind::Mouse << QPoint(2000, 900) << QPoint(1980, 890);
+        QTest::newRow("above the top")
+            << TPointerKind::Mouse << QPoint(420, -150) << QPoint(400, -10);
         QTest::newRow("left of the laptop")
-            << TKind::Mouse << QPoint(-300, 400) << QPoint(-20, 390);
-        QTest::newRow("below the laptop") << TKind::Mouse << QPoint(600, 1000) << QPoint(580, 789);
+            << TPointerKind::Mouse << QPoint(-300, 400) << QPoint(-20, 390);
+        QTest::newRow("below the laptop")
+            << TPointerKind::Mouse << QPoint(600, 1000) << QPoint(580, 789);
         QTest::newRow("below the laptop, nearer the board")
-            << TKind::Mouse << QPoint(1250, 1000) << QPoint(1260, 990);
+            << TPointerKind::Mouse << QPoint(1250, 1000) << QPoint(1260, 990);
         QTest::newRow("past the board's right edge")
-            << TKind::Mouse << QPoint(3400, 500) << QPoint(3179, 490);
+            << TPointerKind::Mouse << QPoint(3400, 500) << QPoint(3179, 490);
         QTest::newRow("past the board's bottom")
-            << TKind::Mouse << QPoint(2000, 1300) << QPoint(1980, 1069);
+            << TPointerKind::Mouse << QPoint(2000, 1300) << QPoint(1980, 1069);
         QTest::newRow("pen, below the laptop")
-            << TKind::Pen << QPoint(600, 1000) << QPoint(580, 789);
+            << TPointerKind::Pen << QPoint(600, 1000) << QPoint(580, 789);
         QTest::newRow("finger, below the laptop")
-            << TKind::Touch << QPoint(600, 1000) << QPoint(580, 789);
+            << TPointerKind::Touch << QPoint(600, 1000) << QPoint(580, 789);
         QTest::newRow("finger, past the board's right edge")
-            << TKind::Touch << QPoint(3400, 500) << QPoint(3179, 490);
+            << TPointerKind::Touch << QPoint(3400, 500) << QPoint(3179, 490);
     }
     void GrabbedPointStaysOnTheScreens() {
-        QFETCH(TKind, Kind);
+        QFETCH(TPointerKind, Kind);
         QFETCH(QPoint, Pointer);
         QFETCH(QPoint, Placed);
         TRaised Log;
@@ -670,29 +557,29 @@ private slots:
     // A panel window dropped across a screen's edge comes to lie wholly on
     // the screen it was dropped on, the one under the pointer.
     void DroppedPanelLiesWhollyOnTheScreenOfThePointer_data() {
-        QTest::addColumn<TKind>("Kind");
+        QTest::addColumn<TPointerKind>("Kind");
         QTest::addColumn<QPoint>("Pointer");
         QTest::addColumn<QPoint>("Placed");
         // The panel, 165 x 95, at 400, 300, grabbed at 420, 310.
         QTest::newRow("wholly on the board")
-            << TKind::Mouse << QPoint(2000, 900) << QPoint(1980, 890);
+            << TPointerKind::Mouse << QPoint(2000, 900) << QPoint(1980, 890);
         QTest::newRow("across the laptop's edge, on the board")
-            << TKind::Mouse << QPoint(1290, 400) << QPoint(1280, 390);
+            << TPointerKind::Mouse << QPoint(1290, 400) << QPoint(1280, 390);
         QTest::newRow("across the laptop's edge, on the laptop")
-            << TKind::Mouse << QPoint(1270, 400) << QPoint(1115, 390);
+            << TPointerKind::Mouse << QPoint(1270, 400) << QPoint(1115, 390);
         QTest::newRow("hanging below the laptop")
-            << TKind::Mouse << QPoint(600, 790) << QPoint(580, 705);
+            << TPointerKind::Mouse << QPoint(600, 790) << QPoint(580, 705);
         QTest::newRow("past the board's right edge")
-            << TKind::Mouse << QPoint(3190, 500) << QPoint(3035, 490);
+            << TPointerKind::Mouse << QPoint(3190, 500) << QPoint(3035, 490);
         QTest::newRow("at the board's bottom")
-            << TKind::Mouse << QPoint(2000, 1075) << QPoint(1980, 985);
+            << TPointerKind::Mouse << QPoint(2000, 1075) << QPoint(1980, 985);
         QTest::newRow("finger, across the laptop's edge, on the board")
-            << TKind::Touch << QPoint(1290, 400) << QPoint(1280, 390);
+            << TPointerKind::Touch << QPoint(1290, 400) << QPoint(1280, 390);
         QTest::newRow("pen, past the board's right edge")
-            << TKind::Pen << QPoint(3190, 500) << QPoint(3035, 490);
+            << TPointerKind::Pen << QPoint(3190, 500) << QPoint(3035, 490);
     }
     void DroppedPanelLiesWhollyOnTheScreenOfThePointer() {
-        QFETCH(TKind, Kind);
+        QFETCH(TPointerKind, Kind);
         QFETCH(QPoint, Pointer);
         QFETCH(QPoint, Placed);
         TRaised Log;
@@ -714,30 +601,30 @@ private slots:
         QVERIFY(Panel.Show());
         std::uint64_t Time = FreshMouseTime();
         const QPoint Grip(420, 310);
-        Input.Press(TKind::Touch, &Panel.Window, Grip, Time, 91);
-        Input.Press(TKind::Touch, &Panel.Window, QPoint(500, 360), Time += 50, 92);
+        Input.Press(TPointerKind::Touch, &Panel.Window, Grip, Time, 91);
+        Input.Press(TPointerKind::Touch, &Panel.Window, QPoint(500, 360), Time += 50, 92);
         QCOMPARE(Panel.Window.geometry(), QRect(400, 300, 165, 95));
         // The fingers 94 pixels apart, then 211, 328 and 166.
-        Input.Move(TKind::Touch, &Panel.Window, QPoint(600, 420), Time += 16, 92);
+        Input.Move(TPointerKind::Touch, &Panel.Window, QPoint(600, 420), Time += 16, 92);
         QCOMPARE(Panel.Window.size(), QSize(330, 190));
-        Input.Move(TKind::Touch, &Panel.Window, QPoint(700, 480), Time += 16, 92);
+        Input.Move(TPointerKind::Touch, &Panel.Window, QPoint(700, 480), Time += 16, 92);
         QCOMPARE(Panel.Window.size(), QSize(495, 285));
-        Input.Move(TKind::Touch, &Panel.Window, QPoint(560, 400), Time += 16, 92);
+        Input.Move(TPointerKind::Touch, &Panel.Window, QPoint(560, 400), Time += 16, 92);
         QCOMPARE(Panel.Window.size(), QSize(330, 190));
         QVERIFY(Laptop.contains(Panel.Window.geometry()));
         // The grip grows with its panel.
         QCOMPARE(Panel.Grip->size(), QSize(330, 40));
 
-        Input.Release(TKind::Touch, &Panel.Window, QPoint(560, 400), Time += 16, 92);
+        Input.Release(TPointerKind::Touch, &Panel.Window, QPoint(560, 400), Time += 16, 92);
         const QPoint Before = Panel.Window.pos();
-        Input.Slide(TKind::Touch, &Panel.Window, Grip, Grip + QPoint(50, 30), Time, 91);
+        Input.Slide(TPointerKind::Touch, &Panel.Window, Grip, Grip + QPoint(50, 30), Time, 91);
         QCOMPARE(Panel.Window.pos(), Before + QPoint(50, 30));
-        Input.Release(TKind::Touch, &Panel.Window, Grip + QPoint(50, 30), Time += 16, 91);
+        Input.Release(TPointerKind::Touch, &Panel.Window, Grip + QPoint(50, 30), Time += 16, 91);
         QCOMPARE(Panel.Window.size(), QSize(330, 190));
     }
 
 private:
-    TInput Input;
+    TPointerInput Input;
 };
 
 int main(int Argc, char **Argv) {
