@@ -399,8 +399,7 @@ private slots:
         QTest::addColumn<QString>("Name");
         QTest::addColumn<QString>("Value");
         QTest::newRow("ProductName") << "ProductName" << ProductName;
-        QTest::newRow("ProductVersion") << "ProductVersion"
-                                        << "1.0.0.0";
+        QTest::newRow("ProductVersion") << "ProductVersion" << QStringLiteral(VEXO_FILE_VERSION);
         // The publisher, as the .exe's version block names it.
         QTest::newRow("Manufacturer") << "Manufacturer" << QString::fromUtf8(VEXO_MAKER_ADDRESS);
         QTest::newRow("UpgradeCode") << "UpgradeCode" << UpgradeCode;
@@ -487,7 +486,7 @@ private slots:
         const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
         QCOMPARE(Entries.size(), 1);
         const WineRegistry::TValues Entry = Entries.first();
-        QCOMPARE(Entry.value(QStringLiteral("DisplayVersion")), QStringLiteral("1.0.0.0"));
+        QCOMPARE(Entry.value(QStringLiteral("DisplayVersion")), QStringLiteral(VEXO_FILE_VERSION));
         QCOMPARE(Entry.value(QStringLiteral("Publisher")), QString::fromUtf8(VEXO_MAKER_ADDRESS));
         QCOMPARE(Entry.value(QStringLiteral("URLInfoAbout")),
                  QStringLiteral("https://") + QString::fromUtf8(VEXO_MAKER_ADDRESS));
@@ -692,7 +691,7 @@ private slots:
     void SameVersionBuiltAgainIsNotInstalledTwice() {
         QVERIFY(SetDpi(StandardDpi));
         const QString Again =
-            BuildPackage(QStringLiteral("1.0.0.0"), QStringLiteral("again-1.0.0.0.msi"));
+            BuildPackage(QStringLiteral(VEXO_FILE_VERSION), QStringLiteral("again.msi"));
         QVERIFY(!Again.isEmpty());
         QCOMPARE(MsiTables::Property(Again, QStringLiteral("ProductCode")),
                  MsiTables::Property(Package, QStringLiteral("ProductCode")));
@@ -703,7 +702,7 @@ private slots:
         const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
         QCOMPARE(Entries.size(), 1);
         QCOMPARE(Entries.first().value(QStringLiteral("DisplayVersion")),
-                 QStringLiteral("1.0.0.0"));
+                 QStringLiteral(VEXO_FILE_VERSION));
     }
 
     // 1.0.0.1 over 1.0.0.0: one entry, the later version, and the program in
