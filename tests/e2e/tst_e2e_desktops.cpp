@@ -71,8 +71,9 @@ private slots:
 
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
-        for (const TDesktop Desktop : {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin,
-                                       TDesktop::Xfwm4, TDesktop::GnomeShell})
+        for (const TDesktop Desktop :
+             {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin, TDesktop::Xfwm4,
+              TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
             QTest::newRow(DesktopName(Desktop)) << Desktop;
     }
 
@@ -81,8 +82,7 @@ private slots:
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 ||
-            Desktop == TDesktop::GnomeShell)
+        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 || IsGnomeShell(Desktop))
             QVERIFY2(X.Compositing(), "no compositing manager runs");
         QVERIFY(Run->Start());
         const QPoint P1 = Run->Panel1Start();
@@ -109,7 +109,10 @@ private slots:
             Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
         QVERIFY(BeneathWindow);
         const QPoint Beside = P1 + QPoint(40, Layout::Panel1Size.height() + 20);
-        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Beside) == RecorderGreen; }));
+        // Its colour is read away from the pointer, which a nested compositor
+        // draws into its output.
+        const QPoint Colour = Beside + QPoint(-100, 100);
+        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Colour) == RecorderGreen; }));
         QVERIFY(X.Run(QStringLiteral("xdotool"),
                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                        QString::number(*BeneathWindow)}));
@@ -125,7 +128,7 @@ private slots:
         QVERIFY(X.Click(Beside));
         QCOMPARE(Beneath.ReadLine(ReactionDeadlineMs).value_or(QString()),
                  QStringLiteral("click %1 %2").arg(Beside.x()).arg(Beside.y()));
-        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Beside) == RecorderYellow; }));
+        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Colour) == RecorderYellow; }));
         QVERIFY(InFront());
 
         // A tap on the die rolls it, and the focus stays where it was.
