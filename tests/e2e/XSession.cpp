@@ -119,6 +119,24 @@ bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const
     return true;
 }
 
+bool TXSession::PlasmaScript(const QString &Script, QString *Printed) const {
+    const QString Name = QStringLiteral("vexo-e2e ") + BusAddress;
+    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, Name);
+    QDBusMessage Call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+        QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
+    Call << Script;
+    const QDBusMessage Reply = Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+    if (Reply.type() != QDBusMessage::ReplyMessage || Reply.arguments().size() != 1) {
+        qWarning("Plasma's script %s failed: %s", qPrintable(Script),
+                 qPrintable(Reply.errorMessage()));
+        return false;
+    }
+    if (Printed)
+        *Printed = Reply.arguments().front().toString();
+    return true;
+}
+
 QImage TXSession::Screenshot() const {
     const QSize Size = ScreenSize();
     ::Display *X = Screen().X;
