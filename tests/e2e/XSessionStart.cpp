@@ -502,10 +502,10 @@ bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager)
 }
 
 namespace {
-// Xfce's default top panel with its task list alone (no clock to change the
-// picture), its settings as they stand, but the icons at 32 pixels, the
-// size the program's icon is drawn at, so that a screenshot shows it as
-// drawn.
+// Xfce's default top panel holding its task list alone, with the task list's
+// default settings (a clock beside it would change the picture); its icons at
+// 32 pixels, the size the program's icon is drawn at, so that a screenshot
+// shows that icon pixel for pixel.
 const char XfcePanel[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-panel" version="1.0">
   <property name="configver" type="int" value="2"/>
