@@ -119,6 +119,24 @@ bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const
     return true;
 }
 
+bool TXSession::PlasmaScript(const QString &Script, QString *Printed) const {
+    const QString Name = QStringLiteral("vexo-e2e ") + BusAddress;
+    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, Name);
+    QDBusMessage Call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+        QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
+    Call << Script;
+    const QDBusMessage Reply = Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+    if (Reply.type() != QDBusMessage::ReplyMessage || Reply.arguments().size() != 1) {
+        qWarning("Plasma's script %s failed: %s", qPrintable(Script),
+                 qPrintable(Reply.errorMessage()));
+        return false;
+    }
+    if (Printed)
+        *Printed = Reply.arguments().front().toString();
+    return true;
+}
+
 QImage TXSession::Screenshot() const {
     const QSize Size = ScreenSize();
     ::Display *X = Screen().X;
@@ -152,6 +170,23 @@ bool RunClient(const QString &Program, const QStringList &Arguments,
         *Output = QString::fromUtf8(Client.readAllStandardOutput());
     return true;
 }
+
+// xdotool's commands that bring the pointer to At as a mouse does. Its
+// mousemove warps the pointer, and the X server reports a warp's motion as
+// coming from the logical pointer, not from a device; mutter, nested, passes
+// its Wayland clients (XWayland among them) only motion from a physical
+// device, so they would keep the pointer where it was and take the next
+// press there. A step aside and back, which xdotool makes with XTEST's
+// device, is such a motion.
+QStringList PointerTo(QPoint At) {
+    QStringList Commands{QStringLiteral("mousemove"), QString::number(At.x()),
+                         QString::number(At.y())};
+    const int Aside = At.x() > 0 ? -1 : 1;
+    for (const int Step : {Aside, -Aside})
+        Commands << QStringLiteral("mousemove_relative") << QStringLiteral("--")
+                 << QString::number(Step) << QStringLiteral("0");
+    return Commands;
+}
 } // namespace
 
 bool TXSession::Run(const QString &Program, const QStringList &Arguments, QString *Output) const {
@@ -165,30 +200,26 @@ bool TXSession::Input(const QStringList &Arguments) const {
 }
 
 bool TXSession::Click(QPoint At, int Button) const {
-    return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
-                  QStringLiteral("click"), QString::number(Button)});
+    return Input(PointerTo(At) << QStringLiteral("click") << QString::number(Button));
 }
 
 bool TXSession::CtrlWheel(QPoint At, int Steps) const {
-    return Input({QStringLiteral("mousemove"), QString::number(At.x()), QString::number(At.y()),
-                  QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
-                  QStringLiteral("--repeat"), QString::number(Steps), QStringLiteral("--delay"),
-                  QStringLiteral("100"), QStringLiteral("4"), QStringLiteral("keyup"),
-                  QStringLiteral("ctrl")});
+    return Input(PointerTo(At) + QStringList{QStringLiteral("keydown"), QStringLiteral("ctrl"),
+                                             QStringLiteral("click"), QStringLiteral("--repeat"),
+                                             QString::number(Steps), QStringLiteral("--delay"),
+                                             QStringLiteral("100"), QStringLiteral("4"),
+                                             QStringLiteral("keyup"), QStringLiteral("ctrl")});
 }
 
 bool TXSession::Drag(QPoint From, QPoint To, int Steps, int Button,
                      const std::function<bool(QPoint)> &Moved) const {
     const QString ButtonText = QString::number(Button);
-    if (!Input({QStringLiteral("mousemove"), QString::number(From.x()), QString::number(From.y()),
-                QStringLiteral("mousedown"), ButtonText}))
+    if (!Input(PointerTo(From) << QStringLiteral("mousedown") << ButtonText))
         return false;
     bool Followed = true;
     for (int Step = 1; Step <= Steps && Followed; ++Step) {
         const QPoint Pointer = From + (To - From) * Step / Steps;
-        Followed = Input({QStringLiteral("mousemove"), QString::number(Pointer.x()),
-                          QString::number(Pointer.y())}) &&
-                   WaitFor([&] { return Moved(Pointer); });
+        Followed = Input(PointerTo(Pointer)) && WaitFor([&] { return Moved(Pointer); });
         if (!Followed)
             qWarning("drag: step %d of %d to (%d, %d) not followed", Step, Steps, Pointer.x(),
                      Pointer.y());

@@ -63,6 +63,10 @@ struct TSessionSetup {
     // X resources (lines such as "Xft.dpi: 192") loaded with xrdb before any
     // program starts, as GNOME and Xfce load theirs on X11.
     QString Resources;
+    // The desktop's own panel with its task list, started after the window
+    // manager as its session does: Plasma's (plasmashell) with kwin_x11,
+    // Xfce's (xfce4-panel) with xfwm4. Both answer a screen reader's client.
+    bool TaskList = false;
 };
 
 // One private desktop session, as a user's would be: an X server that picks
@@ -116,6 +120,9 @@ public:
     // session's test extension unlocks) and gives the JSON of its value;
     // returns false when it fails, with a warning unless told not to.
     bool ShellEval(const QString &Script, QString *Json = nullptr, bool Warn = true) const;
+    // Runs a desktop script in Plasma's shell (org.kde.PlasmaShell's
+    // evaluateScript), as its panel settings do, and gives what it prints.
+    bool PlasmaScript(const QString &Script, QString *Printed = nullptr) const;
     // Where the desktop looks for desktop entries and icons of its own user.
     QString DataHome() const { return Dir.filePath(QStringLiteral("data")); }
 
@@ -179,6 +186,7 @@ private:
     bool LoadResources();
     bool ReadDisplayNumber(QProcess &Server, const QString &Name);
     bool StartX11Desktop();
+    bool StartTaskList();
     bool StartWaylandDesktop();
     bool ReachWaylandDesktop(const QString &Name, const QSize &Size);
     bool StartSystemBusStandIn();

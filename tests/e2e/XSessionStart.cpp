@@ -153,8 +153,8 @@ TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
     const bool Up = IsWayland(Setup.Desktop) ? StartWaylandDesktop() : StartX11Desktop();
     if (Up && Gnome)
         GnomeShellReady();
-    if (Up)
-        LoadResources();
+    if (Up && LoadResources() && Setup.TaskList)
+        StartTaskList();
 }
 
 TXSession::~TXSession() {
@@ -496,6 +496,76 @@ bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager)
     XFlush(X);
     if (!Managed || !WaitFor([&] { return !Listed(); })) {
         Error = Manager + QStringLiteral(" does not manage a new window");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// Xfce's default top panel holding its task list alone, with the task list's
+// default settings (a clock beside it would change the picture); its icons at
+// 32 pixels, the size the program's icon is drawn at, so that a screenshot
+// shows that icon pixel for pixel.
+const char XfcePanel[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="40"/>
+      <property name="icon-size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist">
+      <property name="grouping" type="uint" value="1"/>
+    </property>
+  </property>
+</channel>
+)";
+} // namespace
+
+// Plasma's shell comes up in its default layout, a panel along the bottom
+// with the icons-only task manager; Qt 5 answers a screen reader only when
+// told to. Either panel is ready once it keeps its strip of the screen from
+// windows.
+bool TXSession::StartTaskList() {
+    QProcess &Panel = NewProcess();
+    QProcessEnvironment Env = Environment();
+    Panel.setProcessChannelMode(QProcess::MergedChannels);
+    Panel.setStandardOutputFile(Dir.filePath(QStringLiteral("panel.log")));
+    QString Name;
+    if (Setup.Desktop == TDesktop::Xfwm4) {
+        Name = QStringLiteral("xfce4-panel");
+        const QString Channels = QStringLiteral("config/xfce4/xfconf/xfce-perchannel-xml");
+        QFile Settings(Dir.filePath(Channels + QStringLiteral("/xfce4-panel.xml")));
+        if (!QDir(Dir.path()).mkpath(Channels) || !Settings.open(QIODevice::WriteOnly) ||
+            Settings.write(XfcePanel) < 0) {
+            Error = QStringLiteral("cannot write the settings of xfce4-panel");
+            return false;
+        }
+        Settings.close();
+    } else if (Setup.Desktop == TDesktop::KWin) {
+        Name = QStringLiteral("plasmashell");
+        Env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    } else {
+        Error =
+            QStringLiteral("no task list for ") + QString::fromLatin1(DesktopName(Setup.Desktop));
+        return false;
+    }
+    Panel.setProcessEnvironment(Env);
+    Panel.start(Name, {});
+    const QRect Screen(QPoint(0, 0), Setup.ScreenSize);
+    if (!WaitFor([&] { return WorkArea() != Screen || Panel.state() == QProcess::NotRunning; },
+                 StartDeadlineMs) ||
+        WorkArea() == Screen) {
+        Error = Name + QStringLiteral(" keeps no strip of the screen");
         return false;
     }
     return true;

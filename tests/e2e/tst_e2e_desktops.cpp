@@ -3,17 +3,21 @@
 // program, a tap beside the panel reaches that window, a tap on a die rolls
 // it without taking the focus, a drag moves the panel's window where the
 // pointer takes it, and the close picture ends the program. Alt+Tab never
-// takes the keyboard from the window that has it, and on GNOME the program
-// launched from its desktop entry is that entry's app.
+// takes the keyboard from the window that has it, on GNOME the program
+// launched from its desktop entry is that entry's app, and KDE's and Xfce's
+// task lists show it as that entry.
 #include "Overlay.h"
 #include "Poll.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
+
+#include <QtCore/QProcess>
 
 #include <memory>
 
@@ -27,6 +31,88 @@ bool IsGnomeShell(TDesktop Desktop) {
 // The program's desktop entry as the build makes it, and as a user has it
 // installed; the id GNOME knows it by.
 const QString EntryId = QStringLiteral("org.example.VexoDes.desktop");
+
+// Installs the program's desktop entry as built, and its icon, in the
+// user's data of the session, the entry starting Exec.
+bool InstallEntry(const TXSession &X, const QString &Exec) {
+    QFile Built(QStringLiteral(VEXO_DESKTOP_ENTRY));
+    if (!Built.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s", VEXO_DESKTOP_ENTRY);
+        return false;
+    }
+    QString Entry = QString::fromUtf8(Built.readAll());
+    Entry.replace(
+        QRegularExpression(QStringLiteral("^(Try)?Exec=.*$"), QRegularExpression::MultilineOption),
+        QStringLiteral("\\1Exec=") + Exec);
+    const QDir Data(X.DataHome());
+    QFile Installed(Data.filePath(QStringLiteral("applications/") + EntryId));
+    if (!Data.mkpath(QStringLiteral("applications")) || !Installed.open(QIODevice::WriteOnly) ||
+        Installed.write(Entry.toUtf8()) <= 0)
+        return false;
+    for (const int Size : {32, 48, 64, 128, 256}) {
+        const QString Folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(Size);
+        if (!Data.mkpath(Folder) ||
+            !QFile::copy(QStringLiteral(VEXO_RESOURCES_DIR "/icons/vexo-des-%1.png").arg(Size),
+                         Data.filePath(Folder + QStringLiteral("/org.example.VexoDes.png"))))
+            return false;
+    }
+    return true;
+}
+
+// A button the desktop's panel shows, as a screen reader reads it.
+struct TPanelButton {
+    QString Name;
+    QString Description;
+    QRect Place;
+};
+
+// The buttons the panel (its application's name) shows now.
+QList<TPanelButton> PanelButtons(const TXSession &X, const QString &Panel) {
+    QProcess Client;
+    Client.setProcessEnvironment(X.Environment());
+    // Debian's pyatspi belongs to the system's Python.
+    Client.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TASKLIST_CLIENT), Panel});
+    QList<TPanelButton> Buttons;
+    if (!Client.waitForFinished(ReactionDeadlineMs) || Client.exitCode() != 0) {
+        qWarning("the AT-SPI client says: %s", Client.readAllStandardError().constData());
+        return Buttons;
+    }
+    for (const QJsonValue Value : QJsonDocument::fromJson(Client.readAllStandardOutput()).array()) {
+        const QJsonObject Button = Value.toObject();
+        Buttons.append({Button.value(QLatin1String("name")).toString(),
+                        Button.value(QLatin1String("description")).toString(),
+                        QRect(Button.value(QLatin1String("x")).toInt(),
+                              Button.value(QLatin1String("y")).toInt(),
+                              Button.value(QLatin1String("width")).toInt(),
+                              Button.value(QLatin1String("height")).toInt())});
+    }
+    return Buttons;
+}
+
+QList<TPanelButton> Named(const QList<TPanelButton> &Buttons, const QString &Name) {
+    QList<TPanelButton> Found;
+    for (const TPanelButton &Button : Buttons)
+        if (Button.Name == Name)
+            Found.append(Button);
+    return Found;
+}
+
+// Whether Screen shows every opaque pixel of Icon somewhere inside Place.
+bool ShowsIcon(const QImage &Screen, QRect Place, const QImage &Icon) {
+    for (int Top = Place.top(); Top + Icon.height() <= Place.bottom() + 1; ++Top)
+        for (int Left = Place.left(); Left + Icon.width() <= Place.right() + 1; ++Left) {
+            bool Same = true;
+            for (int Y = 0; Y < Icon.height() && Same; ++Y)
+                for (int X = 0; X < Icon.width() && Same; ++X) {
+                    const QRgb Pixel = Icon.pixel(X, Y);
+                    Same = qAlpha(Pixel) != 255 ||
+                           Screen.pixel(Left + X, Top + Y) == (Pixel | 0xFF000000u);
+                }
+            if (Same)
+                return true;
+        }
+    return false;
+}
 
 // What GNOME Shell says of the app of the program's window that carries
 // its taskbar entry, and of every app that has one of its windows.
@@ -71,8 +157,9 @@ private slots:
 
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
-        for (const TDesktop Desktop : {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin,
-                                       TDesktop::Xfwm4, TDesktop::GnomeShell})
+        for (const TDesktop Desktop :
+             {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin, TDesktop::Xfwm4,
+              TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
             QTest::newRow(DesktopName(Desktop)) << Desktop;
     }
 
@@ -81,8 +168,7 @@ private slots:
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 ||
-            Desktop == TDesktop::GnomeShell)
+        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 || IsGnomeShell(Desktop))
             QVERIFY2(X.Compositing(), "no compositing manager runs");
         QVERIFY(Run->Start());
         const QPoint P1 = Run->Panel1Start();
@@ -109,7 +195,10 @@ private slots:
             Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
         QVERIFY(BeneathWindow);
         const QPoint Beside = P1 + QPoint(40, Layout::Panel1Size.height() + 20);
-        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Beside) == RecorderGreen; }));
+        // Its colour is read away from the pointer, which a nested compositor
+        // draws into its output.
+        const QPoint Colour = Beside + QPoint(-100, 100);
+        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Colour) == RecorderGreen; }));
         QVERIFY(X.Run(QStringLiteral("xdotool"),
                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                        QString::number(*BeneathWindow)}));
@@ -125,7 +214,7 @@ private slots:
         QVERIFY(X.Click(Beside));
         QCOMPARE(Beneath.ReadLine(ReactionDeadlineMs).value_or(QString()),
                  QStringLiteral("click %1 %2").arg(Beside.x()).arg(Beside.y()));
-        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Beside) == RecorderYellow; }));
+        QVERIFY(WaitFor([&] { return Run->Screen().pixel(Colour) == RecorderYellow; }));
         QVERIFY(InFront());
 
         // A tap on the die rolls it, and the focus stays where it was.
@@ -238,10 +327,7 @@ private slots:
 
         // The entry as built, starting the program under test; a wrapper keeps
         // its standard error and exit code, the shell being its parent.
-        QFile Built(QStringLiteral(VEXO_DESKTOP_ENTRY));
-        QVERIFY2(Built.open(QIODevice::ReadOnly), VEXO_DESKTOP_ENTRY);
         const QDir Data(X.DataHome());
-        QVERIFY(Data.mkpath(QStringLiteral("applications")));
         const QString Errors = Data.filePath(QStringLiteral("vexo-des.stderr"));
         const QString Status = Data.filePath(QStringLiteral("vexo-des.status"));
         const QString Wrapper = Data.filePath(QStringLiteral("vexo-des"));
@@ -256,13 +342,7 @@ private slots:
                               .toUtf8());
         WrapperFile.close();
         WrapperFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QString Entry = QString::fromUtf8(Built.readAll());
-        Entry.replace(QRegularExpression(QStringLiteral("^(Try)?Exec=.*$"),
-                                         QRegularExpression::MultilineOption),
-                      QStringLiteral("\\1Exec=") + Wrapper);
-        QFile Installed(Data.filePath(QStringLiteral("applications/") + EntryId));
-        QVERIFY(Installed.open(QIODevice::WriteOnly) && Installed.write(Entry.toUtf8()) > 0);
-        Installed.close();
+        QVERIFY(InstallEntry(X, Wrapper));
 
         QString Json;
         const QString Lookup =
@@ -309,6 +389,78 @@ private slots:
                      !ErrorText.contains(QLatin1String("runtime error:")),
                  qPrintable(ErrorText));
         QCOMPARE(StatusFile.readAll().trimmed(), QByteArray("0"));
+    }
+
+    void TaskListShowsItsEntry_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        QTest::addColumn<QString>("Panel");
+        QTest::newRow("plasmashell with kwin_x11")
+            << TDesktop::KWin << QStringLiteral("plasmashell");
+        QTest::newRow("xfce4-panel with xfwm4") << TDesktop::Xfwm4 << QStringLiteral("xfce4-panel");
+    }
+
+    // The program installed, its window has one button in the desktop's task
+    // list, named as its entry and showing its icon. KDE's task manager, with
+    // the entry pinned as a launcher, shows the running program on that
+    // launcher's button, not on a second one beside it.
+    void TaskListShowsItsEntry() {
+        QFETCH(TDesktop, Desktop);
+        QFETCH(QString, Panel);
+        TSessionSetup Setup{QSize(1280, 800), Desktop};
+        Setup.TaskList = true;
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        // The entry starts the program through a script, as a school's may:
+        // the task manager can then match the window to it only by its class,
+        // not by the program's path.
+        const QString Script = QDir(X.DataHome()).filePath(QStringLiteral("vexo-des"));
+        QFile ScriptFile(Script);
+        QVERIFY(ScriptFile.open(QIODevice::WriteOnly) &&
+                ScriptFile.write("#!/bin/sh\nexec '" VEXO_DES "' \"$@\"\n") > 0);
+        ScriptFile.close();
+        ScriptFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(InstallEntry(X, Script));
+        // The program's icon at 32 pixels: the entry's, and the window's too.
+        const QImage Icon = QImage(QStringLiteral(VEXO_RESOURCES_DIR "/icons/vexo-des-32.png"))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!Icon.isNull());
+
+        QList<TPanelButton> Launcher;
+        if (Desktop == TDesktop::KWin) {
+            QVERIFY(X.PlasmaScript(
+                QStringLiteral("const tasks = panels()[0].widgets('org.kde.plasma.icontasks')[0];"
+                               "tasks.currentConfigGroup = ['General'];"
+                               "tasks.writeConfig('launchers', ['applications:%1']);")
+                    .arg(EntryId)));
+            QVERIFY2(WaitFor(
+                         [&] {
+                             Launcher = Named(PanelButtons(X, Panel), ProgramTitle);
+                             return Launcher.size() == 1 &&
+                                    ShowsIcon(X.Screenshot(), Launcher.front().Place, Icon);
+                         },
+                         StartDeadlineMs),
+                     "the task manager shows no launcher for the entry");
+        }
+
+        QVERIFY(Run->Start());
+        QList<TPanelButton> Shown;
+        const bool One = WaitFor(
+            [&] {
+                Shown = Named(PanelButtons(X, Panel), ProgramTitle);
+                return Shown.size() == 1 &&
+                       (Launcher.isEmpty() ||
+                        Shown.front().Description != Launcher.front().Description) &&
+                       ShowsIcon(X.Screenshot(), Shown.front().Place, Icon);
+            },
+            StartDeadlineMs);
+        QStringList Seen;
+        for (const TPanelButton &Button : Shown)
+            Seen << Button.Description + QStringLiteral(" at ") + Describe(Button.Place);
+        QVERIFY2(One, qPrintable(QStringLiteral("buttons named as the entry: ") +
+                                 Seen.join(QStringLiteral("; "))));
+        if (!Launcher.isEmpty())
+            QCOMPARE(Shown.front().Place, Launcher.front().Place);
     }
 };
 
