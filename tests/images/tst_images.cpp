@@ -4,6 +4,7 @@
 // desktop integration rely on, and the larger scales show the same pictures
 // drawn sharp at their own size.
 #include "BitmapFile.h"
+#include "FacePips.h"
 #include "IconFile.h"
 #include "Pixels.h"
 
@@ -253,12 +254,10 @@ void TestImages::FaceFile_data() {
     QTest::addColumn<int>("Top");
     QTest::addColumn<int>("Left");
     QTest::addColumn<int>("Right");
-    QTest::newRow("DICE1") << 1 << 1 << 3 << 5;
-    QTest::newRow("DICE2") << 2 << 2 << 1 << 4;
-    QTest::newRow("DICE3") << 3 << 3 << 2 << 6;
-    QTest::newRow("DICE4") << 4 << 4 << 6 << 2;
-    QTest::newRow("DICE5") << 5 << 5 << 4 << 1;
-    QTest::newRow("DICE6") << 6 << 6 << 5 << 3;
+    for (int Value = 1; Value <= 6; ++Value) {
+        const auto [Top, Left, Right] = PipsOfEachFace[std::size_t(Value - 1)];
+        QTest::addRow("DICE%d", Value) << Value << Top << Left << Right;
+    }
 }
 
 void TestImages::FaceFile() {
@@ -323,12 +322,10 @@ void TestImages::FaceAtLargerScale_data() {
     QTest::addColumn<int>("Left");
     QTest::addColumn<int>("Right");
     for (int Scale : {2, 3, 4}) {
-        QTest::addRow("DICE1 x%d", Scale) << 1 << Scale << 1 << 3 << 5;
-        QTest::addRow("DICE2 x%d", Scale) << 2 << Scale << 2 << 1 << 4;
-        QTest::addRow("DICE3 x%d", Scale) << 3 << Scale << 3 << 2 << 6;
-        QTest::addRow("DICE4 x%d", Scale) << 4 << Scale << 4 << 6 << 2;
-        QTest::addRow("DICE5 x%d", Scale) << 5 << Scale << 5 << 4 << 1;
-        QTest::addRow("DICE6 x%d", Scale) << 6 << Scale << 6 << 5 << 3;
+        for (int Value = 1; Value <= 6; ++Value) {
+            const auto [Top, Left, Right] = PipsOfEachFace[std::size_t(Value - 1)];
+            QTest::addRow("DICE%d x%d", Value, Scale) << Value << Scale << Top << Left << Right;
+        }
     }
 }
 

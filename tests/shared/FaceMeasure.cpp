@@ -1,5 +1,6 @@
 #include "FaceMeasure.h"
 
+#include "FacePips.h"
 #include "Pixels.h"
 
 #include <QtCore/QList>
@@ -14,16 +15,6 @@
 namespace {
 
 constexpr int FaceSize = 64; // at scale 1
-
-// The pips on the top, left and right faces of each of the six faces.
-constexpr std::array<std::array<int, 3>, 6> PipsOfEachFace{{
-    {1, 3, 5},
-    {2, 1, 4},
-    {3, 2, 6},
-    {4, 6, 2},
-    {5, 4, 1},
-    {6, 5, 3},
-}};
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb LightGrey = 0xFFC0C0C0;

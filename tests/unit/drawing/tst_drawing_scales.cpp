@@ -3,6 +3,7 @@
 // geometry: the pips of a face alike, its outline even, the toolbar's rims,
 // bevels, glyphs and small dice clean. The whole scales draw what they
 // always drew.
+#include "FacePips.h"
 #include "Pixels.h"
 
 #include "drawing/Drawing.h"
@@ -40,11 +41,6 @@ void AddToolbarRows(std::initializer_list<const char *> Names) {
         for (const char *Name : Names)
             QTest::addRow("%s x%g", Name, Scale) << QString::fromLatin1(Name) << Scale;
 }
-
-// The pips on the top, left and right faces of each face picture.
-const QList<std::array<int, 3>> PipsOfEachFace{
-    {1, 3, 5}, {2, 1, 4}, {3, 2, 6}, {4, 6, 2}, {5, 4, 1}, {6, 5, 3},
-};
 
 QImage DrawPicture(const QString &Name, double Scale) {
     if (Name.startsWith(QLatin1String("DICE")))
@@ -249,7 +245,7 @@ void TestDrawingScales::PipsOfAFaceAreAlike() {
         const int On = Y < 31 - std::abs(X - 32) * 15.0 / 32.0 ? 0 : X < 32 ? 1 : 2;
         Pips[std::size_t(On)].append(Patch);
     }
-    const auto &Expected = PipsOfEachFace[Value - 1];
+    const auto &Expected = PipsOfEachFace[std::size_t(Value - 1)];
     for (int On = 0; On < 3; ++On) {
         const QList<TPatch> &OnFace = Pips[std::size_t(On)];
         QCOMPARE(OnFace.size(), Expected[std::size_t(On)]);
