@@ -4,7 +4,9 @@
 // desktop integration rely on, and the larger scales show the same pictures
 // drawn sharp at their own size.
 #include "BitmapFile.h"
+#include "FacePips.h"
 #include "IconFile.h"
+#include "Pixels.h"
 
 #include "drawing/Drawing.h"
 
@@ -12,7 +14,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QQueue>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,10 @@
 #include <stdexcept>
 
 namespace {
+
+using Pixels::Patches;
+using Pixels::Runs;
+using Pixels::TPatch;
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb LightGrey = 0xFFC0C0C0;
@@ -102,99 +107,39 @@ qsizetype CountOf(const QImage &Picture, QRgb Colour) {
     return Count;
 }
 
-// A patch of pixels of one colour touching at edges or corners.
-struct TBlob {
-    QList<QPoint> Points;
-    QSet<QRgb> Around; // the colours of the pixels touching it
-    int MinX = 0, MaxX = 0;
-    double CentreX = 0, CentreY = 0;
-};
-
-QList<TBlob> FindBlobs(const QImage &Picture, QRgb Colour) {
-    const int W = Picture.width(), H = Picture.height();
-    QList<bool> Seen(W * H, false);
-    QList<TBlob> Blobs;
-    for (int Start = 0; Start < W * H; ++Start) {
-        if (Seen[Start] || Picture.pixel(Start % W, Start / W) != Colour)
-            continue;
-        TBlob Blob;
-        Blob.MinX = W;
-        Blob.MaxX = -1;
-        QQueue<int> Queue;
-        Queue.enqueue(Start);
-        Seen[Start] = true;
-        while (!Queue.isEmpty()) {
-            const int P = Queue.dequeue();
-            const int X = P % W, Y = P / W;
-            Blob.Points.append({X, Y});
-            Blob.MinX = std::min(Blob.MinX, X);
-            Blob.MaxX = std::max(Blob.MaxX, X);
-            Blob.CentreX += X + 0.5;
-            Blob.CentreY += Y + 0.5;
-            for (int Dy = -1; Dy <= 1; ++Dy) {
-                for (int Dx = -1; Dx <= 1; ++Dx) {
-                    const int Nx = X + Dx, Ny = Y + Dy;
-                    if (Nx < 0 || Ny < 0 || Nx >= W || Ny >= H)
-                        continue;
-                    const int N = Ny * W + Nx;
-                    if (Picture.pixel(Nx, Ny) != Colour)
-                        Blob.Around.insert(Picture.pixel(Nx, Ny));
-                    else if (!Seen[N]) {
-                        Seen[N] = true;
-                        Queue.enqueue(N);
-                    }
-                }
-            }
-        }
-        Blob.CentreX /= Blob.Points.size();
-        Blob.CentreY /= Blob.Points.size();
-        Blobs.append(Blob);
-    }
-    return Blobs;
+bool IsBlack(QRgb C) {
+    return C == Black;
 }
 
-// The black blobs of a face picture drawn at Scale (64 * Scale pixels),
+// The black patches of a face picture drawn at Scale (64 * Scale pixels),
 // sorted by the face that surrounds them.
 struct TPips {
     int Top = 0, Left = 0, Right = 0;
-    int Stray = 0; // black blobs that are neither outline nor a clean pip
+    int Stray = 0; // black patches that are neither outline nor a clean pip
     int Narrowest = 1 << 20, Widest = 0;
 };
 
 TPips FindPips(const QImage &Face, int Scale) {
     TPips Pips;
     const QPoint LeftCorner(0, 16 * Scale);
-    for (const TBlob &Blob : FindBlobs(Face, Black)) {
-        if (Blob.Points.contains(LeftCorner))
+    for (const TPatch &Patch : Patches(Face, IsBlack)) {
+        if (Patch.Points.contains(LeftCorner))
             continue; // the outline
-        const double X = Blob.CentreX / Scale, Y = Blob.CentreY / Scale;
+        const double X = Patch.Centre.x() / Scale, Y = Patch.Centre.y() / Scale;
         // The top face lies above the two inner edges that meet at (32, 31).
         const bool AboveInnerEdges = Y < 31 - std::abs(X - 32) * 15.0 / 32.0;
-        if (Blob.Around == QSet<QRgb>{LightGrey})
+        if (Patch.Around == QSet<QRgb>{LightGrey})
             ++Pips.Left;
-        else if (Blob.Around == QSet<QRgb>{White} && AboveInnerEdges)
+        else if (Patch.Around == QSet<QRgb>{White} && AboveInnerEdges)
             ++Pips.Top;
-        else if (Blob.Around == QSet<QRgb>{White} && X > 32)
+        else if (Patch.Around == QSet<QRgb>{White} && X > 32)
             ++Pips.Right;
         else
             ++Pips.Stray;
-        Pips.Narrowest = std::min(Pips.Narrowest, Blob.MaxX - Blob.MinX + 1);
-        Pips.Widest = std::max(Pips.Widest, Blob.MaxX - Blob.MinX + 1);
+        Pips.Narrowest = std::min(Pips.Narrowest, Patch.Bounds.width());
+        Pips.Widest = std::max(Pips.Widest, Patch.Bounds.width());
     }
     return Pips;
-}
-
-TRuns Runs(const QList<bool> &Marks) {
-    TRuns Found;
-    for (int I = 0; I < Marks.size(); ++I) {
-        if (!Marks[I])
-            continue;
-        if (!Found.isEmpty() && Found.last().second == I - 1)
-            Found.last().second = I;
-        else
-            Found.append({I, I});
-    }
-    return Found;
 }
 
 } // namespace
@@ -309,12 +254,10 @@ void TestImages::FaceFile_data() {
     QTest::addColumn<int>("Top");
     QTest::addColumn<int>("Left");
     QTest::addColumn<int>("Right");
-    QTest::newRow("DICE1") << 1 << 1 << 3 << 5;
-    QTest::newRow("DICE2") << 2 << 2 << 1 << 4;
-    QTest::newRow("DICE3") << 3 << 3 << 2 << 6;
-    QTest::newRow("DICE4") << 4 << 4 << 6 << 2;
-    QTest::newRow("DICE5") << 5 << 5 << 4 << 1;
-    QTest::newRow("DICE6") << 6 << 6 << 5 << 3;
+    for (int Value = 1; Value <= 6; ++Value) {
+        const auto [Top, Left, Right] = PipsOfEachFace[std::size_t(Value - 1)];
+        QTest::addRow("DICE%d", Value) << Value << Top << Left << Right;
+    }
 }
 
 void TestImages::FaceFile() {
@@ -379,12 +322,10 @@ void TestImages::FaceAtLargerScale_data() {
     QTest::addColumn<int>("Left");
     QTest::addColumn<int>("Right");
     for (int Scale : {2, 3, 4}) {
-        QTest::addRow("DICE1 x%d", Scale) << 1 << Scale << 1 << 3 << 5;
-        QTest::addRow("DICE2 x%d", Scale) << 2 << Scale << 2 << 1 << 4;
-        QTest::addRow("DICE3 x%d", Scale) << 3 << Scale << 3 << 2 << 6;
-        QTest::addRow("DICE4 x%d", Scale) << 4 << Scale << 4 << 6 << 2;
-        QTest::addRow("DICE5 x%d", Scale) << 5 << Scale << 5 << 4 << 1;
-        QTest::addRow("DICE6 x%d", Scale) << 6 << Scale << 6 << 5 << 3;
+        for (int Value = 1; Value <= 6; ++Value) {
+            const auto [Top, Left, Right] = PipsOfEachFace[std::size_t(Value - 1)];
+            QTest::addRow("DICE%d x%d", Value, Scale) << Value << Scale << Top << Left << Right;
+        }
     }
 }
 
@@ -596,9 +537,9 @@ void TestImages::ToolbarDiePlacement() {
     QCOMPARE(Runs(DieRows), Rows);
     QCOMPARE(DieColours, SmallDieColours);
     // One pip on top, three on the shaded left face, five on the right.
-    const QList<TBlob> Pips = FindBlobs(Picture, Black);
+    const QList<TPatch> Pips = Patches(Picture, IsBlack);
     QCOMPARE(Pips.size(), Columns.size() * 9);
-    const auto OnShadedFace = std::count_if(Pips.begin(), Pips.end(), [](const TBlob &Pip) {
+    const auto OnShadedFace = std::count_if(Pips.begin(), Pips.end(), [](const TPatch &Pip) {
         return Pip.Around.contains(SmallDieShade);
     });
     QCOMPARE(OnShadedFace, Columns.size() * 3);

@@ -1,5 +1,8 @@
 #include "FaceMeasure.h"
 
+#include "FacePips.h"
+#include "Pixels.h"
+
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtGui/QImage>
@@ -12,16 +15,6 @@
 namespace {
 
 constexpr int FaceSize = 64; // at scale 1
-
-// The pips on the top, left and right faces of each of the six faces.
-constexpr std::array<std::array<int, 3>, 6> PipsOfEachFace{{
-    {1, 3, 5},
-    {2, 1, 4},
-    {3, 2, 6},
-    {4, 6, 2},
-    {5, 4, 1},
-    {6, 5, 3},
-}};
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb LightGrey = 0xFFC0C0C0;
@@ -67,47 +60,6 @@ constexpr std::array<TShape, 3> FaceShapes{{
     {1024, -480, 1249},
 }};
 
-struct TPatch {
-    QList<QPoint> Points;
-    double CentreX = 0, CentreY = 0;
-};
-
-QList<TPatch> DarkPatches(const QImage &Face) {
-    const int W = Face.width(), H = Face.height();
-    QList<bool> Seen(qsizetype(W) * H, false);
-    QList<TPatch> Patches;
-    for (int Start = 0; Start < W * H; ++Start) {
-        if (Seen[Start] || !Dark(Face.pixel(Start % W, Start / W)))
-            continue;
-        TPatch Patch;
-        QList<int> Pending{Start};
-        Seen[Start] = true;
-        while (!Pending.isEmpty()) {
-            const int P = Pending.takeLast();
-            const int X = P % W, Y = P / W;
-            Patch.Points.append({X, Y});
-            Patch.CentreX += X + 0.5;
-            Patch.CentreY += Y + 0.5;
-            for (int Dy = -1; Dy <= 1; ++Dy) {
-                for (int Dx = -1; Dx <= 1; ++Dx) {
-                    const int Nx = X + Dx, Ny = Y + Dy;
-                    if (Nx < 0 || Ny < 0 || Nx >= W || Ny >= H)
-                        continue;
-                    const int N = Ny * W + Nx;
-                    if (!Seen[N] && Dark(Face.pixel(Nx, Ny))) {
-                        Seen[N] = true;
-                        Pending.append(N);
-                    }
-                }
-            }
-        }
-        Patch.CentreX /= Patch.Points.size();
-        Patch.CentreY /= Patch.Points.size();
-        Patches.append(Patch);
-    }
-    return Patches;
-}
-
 QString ColourFault(const QImage &Face) {
     const QRgb Background = Face.pixel(0, 0);
     qsizetype Stray = 0;
@@ -125,10 +77,10 @@ QString ColourFault(const QImage &Face) {
 
 // How much longer than wide a pip is once its face's foreshortening is taken
 // out: the ratio of the eigenvalues of Shape^-1 * Spread.
-double Stretch(const TPatch &Pip, const TShape &Shape) {
+double Stretch(const Pixels::TPatch &Pip, const TShape &Shape) {
     double XX = 0, XY = 0, YY = 0;
     for (QPoint P : Pip.Points) {
-        const double Dx = P.x() + 0.5 - Pip.CentreX, Dy = P.y() + 0.5 - Pip.CentreY;
+        const double Dx = P.x() + 0.5 - Pip.Centre.x(), Dy = P.y() + 0.5 - Pip.Centre.y();
         XX += Dx * Dx;
         XY += Dx * Dy;
         YY += Dy * Dy;
@@ -149,13 +101,12 @@ double Stretch(const TPatch &Pip, const TShape &Shape) {
 }
 
 QString PipFault(const QImage &Face, double Unit) {
-    const QList<TPatch> Patches = DarkPatches(Face);
     const QPoint OnLeftEdge(0, Face.height() / 2);
-    std::array<QList<TPatch>, 3> Pips;
-    for (const TPatch &Patch : Patches) {
+    std::array<QList<Pixels::TPatch>, 3> Pips;
+    for (const Pixels::TPatch &Patch : Pixels::Patches(Face, Dark)) {
         if (Patch.Points.contains(OnLeftEdge))
             continue; // the outline
-        Pips[FaceUnder(Patch.CentreX / Unit, Patch.CentreY / Unit)].append(Patch);
+        Pips[FaceUnder(Patch.Centre.x() / Unit, Patch.Centre.y() / Unit)].append(Patch);
     }
     const std::array<int, 3> Found{int(Pips[Top].size()), int(Pips[Left].size()),
                                    int(Pips[Right].size())};
@@ -167,15 +118,15 @@ QString PipFault(const QImage &Face, double Unit) {
     static const std::array<const char *, 3> FaceNames{"top", "left", "right"};
     for (int Face : {Top, Left, Right}) {
         qsizetype Smallest = 1 << 30, Largest = 0;
-        for (const TPatch &Pip : Pips[Face]) {
+        for (const Pixels::TPatch &Pip : Pips[Face]) {
             Smallest = std::min(Smallest, Pip.Points.size());
             Largest = std::max(Largest, Pip.Points.size());
             const double Stretched = Stretch(Pip, FaceShapes[Face]);
             if (Stretched > LargestPipStretch)
                 return QStringLiteral("a pip on the %1 face at %2, %3 is not round (%4)")
                     .arg(FaceNames[Face])
-                    .arg(Pip.CentreX)
-                    .arg(Pip.CentreY)
+                    .arg(Pip.Centre.x())
+                    .arg(Pip.Centre.y())
                     .arg(Stretched, 0, 'f', 2);
         }
         if (Largest - Smallest > std::max(double(PipCountSlack), PipCountSpread * Largest))

@@ -3,6 +3,9 @@
 // geometry: the pips of a face alike, its outline even, the toolbar's rims,
 // bevels, glyphs and small dice clean. The whole scales draw what they
 // always drew.
+#include "FacePips.h"
+#include "Pixels.h"
+
 #include "drawing/Drawing.h"
 
 #include <QtCore/QCryptographicHash>
@@ -17,6 +20,10 @@
 
 namespace {
 
+using Pixels::Patches;
+using Pixels::Runs;
+using Pixels::TPatch;
+
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb LightGrey = 0xFFC0C0C0;
 constexpr QRgb Magenta = 0xFFFF00FF;
@@ -26,10 +33,14 @@ constexpr QRgb Rim = 0xFFBDCCF0;
 // The scales of the desktops a classroom meets, times the panel's zooms.
 const QList<double> FractionalScales{1.1, 1.2, 1.25, 1.4, 1.5, 1.75, 2.25, 2.5, 3.5, 4.5};
 
-// The pips on the top, left and right faces of each face picture.
-const QList<std::array<int, 3>> PipsOfEachFace{
-    {1, 3, 5}, {2, 1, 4}, {3, 2, 6}, {4, 6, 2}, {5, 4, 1}, {6, 5, 3},
-};
+// A row for each of the toolbar pictures at each of those scales.
+void AddToolbarRows(std::initializer_list<const char *> Names) {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<double>("Scale");
+    for (double Scale : FractionalScales)
+        for (const char *Name : Names)
+            QTest::addRow("%s x%g", Name, Scale) << QString::fromLatin1(Name) << Scale;
+}
 
 QImage DrawPicture(const QString &Name, double Scale) {
     if (Name.startsWith(QLatin1String("DICE")))
@@ -47,51 +58,6 @@ QByteArray PixelDigest(const QImage &Picture) {
         }
     }
     return Hash.result().toHex();
-}
-
-// A patch of one colour, its pixels touching at edges or corners.
-struct TPatch {
-    QList<QPoint> Points; // in the order found: row by row from the top left
-    QRect Bounds;
-    QPointF Centre;
-};
-
-QList<TPatch> Patches(const QImage &Picture, const std::function<bool(QRgb)> &Belongs) {
-    const int W = Picture.width(), H = Picture.height();
-    QList<bool> Seen(qsizetype(W) * H, false);
-    QList<TPatch> Found;
-    for (int Start = 0; Start < W * H; ++Start) {
-        if (Seen[Start] || !Belongs(Picture.pixel(Start % W, Start / W)))
-            continue;
-        TPatch Patch;
-        QList<int> Pending{Start};
-        Seen[Start] = true;
-        while (!Pending.isEmpty()) {
-            const int P = Pending.takeLast();
-            Patch.Points.append({P % W, P / W});
-            for (int Dy = -1; Dy <= 1; ++Dy) {
-                for (int Dx = -1; Dx <= 1; ++Dx) {
-                    const int X = P % W + Dx, Y = P / W + Dy;
-                    if (X < 0 || Y < 0 || X >= W || Y >= H || Seen[Y * W + X] ||
-                        !Belongs(Picture.pixel(X, Y)))
-                        continue;
-                    Seen[Y * W + X] = true;
-                    Pending.append(Y * W + X);
-                }
-            }
-        }
-        std::sort(Patch.Points.begin(), Patch.Points.end(), [](QPoint A, QPoint B) {
-            return A.y() != B.y() ? A.y() < B.y() : A.x() < B.x();
-        });
-        QPointF Sum;
-        for (QPoint P : Patch.Points) {
-            Patch.Bounds |= QRect(P, QSize(1, 1));
-            Sum += QPointF(P) + QPointF(0.5, 0.5);
-        }
-        Patch.Centre = Sum / Patch.Points.size();
-        Found.append(Patch);
-    }
-    return Found;
 }
 
 // The same pixels, moved so that the patch's bounds start at 0, 0.
@@ -127,20 +93,6 @@ bool IsRim(QRgb C) {
 // The small die of the tiles is grey, white and black; the tiles are blue.
 bool OnSmallDie(QRgb C) {
     return qRed(C) == qGreen(C) && qGreen(C) == qBlue(C);
-}
-
-// The runs of true along a line, as (first, last) pairs.
-QList<QPair<int, int>> Runs(const QList<bool> &Marks) {
-    QList<QPair<int, int>> Found;
-    for (int I = 0; I < Marks.size(); ++I) {
-        if (!Marks[I])
-            continue;
-        if (!Found.isEmpty() && Found.last().second == I - 1)
-            Found.last().second = I;
-        else
-            Found.append({I, I});
-    }
-    return Found;
 }
 
 QList<QPair<int, int>> RowRuns(const QImage &Picture, int Y, int From, int To,
@@ -293,7 +245,7 @@ void TestDrawingScales::PipsOfAFaceAreAlike() {
         const int On = Y < 31 - std::abs(X - 32) * 15.0 / 32.0 ? 0 : X < 32 ? 1 : 2;
         Pips[std::size_t(On)].append(Patch);
     }
-    const auto &Expected = PipsOfEachFace[Value - 1];
+    const auto &Expected = PipsOfEachFace[std::size_t(Value - 1)];
     for (int On = 0; On < 3; ++On) {
         const QList<TPatch> &OnFace = Pips[std::size_t(On)];
         QCOMPARE(OnFace.size(), Expected[std::size_t(On)]);
@@ -364,11 +316,7 @@ void TestDrawingScales::FaceOutlineIsEven() {
 }
 
 void TestDrawingScales::TileRimAndBevelRunRound_data() {
-    QTest::addColumn<QString>("Name");
-    QTest::addColumn<double>("Scale");
-    for (double Scale : FractionalScales)
-        for (const char *Name : {"im1d", "im2de"})
-            QTest::addRow("%s x%g", Name, Scale) << QString::fromLatin1(Name) << Scale;
+    AddToolbarRows({"im1d", "im2de"});
 }
 
 void TestDrawingScales::TileRimAndBevelRunRound() {
@@ -470,9 +418,7 @@ void TestDrawingScales::SeparateDiceTilesAreTwoTiles() {
 }
 
 void TestDrawingScales::SmallDiceAreAlike_data() {
-    QTest::addColumn<double>("Scale");
-    for (double Scale : FractionalScales)
-        QTest::addRow("x%g", Scale) << Scale;
+    SeparateDiceTilesAreTwoTiles_data();
 }
 
 void TestDrawingScales::SmallDiceAreAlike() {
@@ -500,11 +446,7 @@ void TestDrawingScales::SmallDiceAreAlike() {
 }
 
 void TestDrawingScales::ButtonBorderAndGlyph_data() {
-    QTest::addColumn<QString>("Name");
-    QTest::addColumn<double>("Scale");
-    for (double Scale : FractionalScales)
-        for (const char *Name : {"imHelp", "imClose"})
-            QTest::addRow("%s x%g", Name, Scale) << QString::fromLatin1(Name) << Scale;
+    AddToolbarRows({"imHelp", "imClose"});
 }
 
 void TestDrawingScales::ButtonBorderAndGlyph() {
