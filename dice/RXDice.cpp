@@ -69,12 +69,6 @@ void TRxDice::ApplySizeRule() {
     SetBounds(Left(), Top(), Side, Side);
 }
 
-// On a zoomed panel the face is drawn at the panel's size.
-void TRxDice::ScaleChanged() {
-    LoadFace();
-    Invalidate();
-}
-
 void TRxDice::SetShowFocus(bool NewValue) {
     if (NewValue == ShowFocusFlag)
         return;

@@ -67,7 +67,6 @@ protected:
     void Paint(QPainter &Canvas) override;
     QRect PaintedOpaque() const override;
     void AdjustSize() override { ApplySizeRule(); }
-    void ScaleChanged() override;
     void FocusChanged(QWidget *NewFocused) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 

@@ -125,7 +125,8 @@ protected:
     // The platform's size-adjustment request.
     virtual void AdjustSize() {}
     virtual void ColorChanged() { update(); }
-    // The panel's zoom changed: pictures are made again at the new size.
+    // The panel's zoom changed. Pictures follow at their next paint, which
+    // takes them at the scale of the screen the panel is on, whatever changed.
     virtual void ScaleChanged() { update(); }
 
     // The platform's own auto-size flag: switching it on asks for a size

@@ -103,11 +103,11 @@ void TForm::SetTransparentColor(bool Value) {
 }
 
 QList<TControl *> TForm::PanelWindows() const {
-    QList<TControl *> Shown;
+    QList<TControl *> Living;
     for (const QPointer<TControl> &Panel : Panels)
         if (Panel)
-            Shown << Panel.data();
-    return Shown;
+            Living << Panel.data();
+    return Living;
 }
 
 // A panel's place in the form, counted from the form's corner, becomes its

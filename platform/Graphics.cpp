@@ -46,6 +46,7 @@ void DrawFocusRect(QPainter &Canvas, const QRect &Rect) {
     Canvas.restore();
 }
 
+namespace {
 QPoint DevicePixelAt(const QPainter &Canvas, QPoint At) {
     const QPointF OnDevice = Canvas.deviceTransform().map(QPointF(At));
     // Qt fills the pixels whose centres lie in a rectangle, so a rectangle
@@ -62,6 +63,7 @@ bool DrawnForDevice(const QPainter &Canvas, const QRect &Target, const QImage &P
            Picture.width() == qRound(Target.width() * Scale) &&
            Picture.height() == qRound(Target.height() * Scale);
 }
+} // namespace
 
 // A picture drawn for the device's scale (the zoom times the screen's, whole
 // or not) lands one to one on the device's pixels: drawn there with no scale
@@ -76,9 +78,9 @@ void StretchDraw(QPainter &Canvas, const QRect &Target, const QImage &Picture) {
         const QTransform Added = Canvas.worldTransform().inverted() * Canvas.deviceTransform();
         Canvas.setWorldTransform(QTransform::fromTranslate(Origin.x(), Origin.y()) *
                                  Added.inverted());
-        QImage OneToOne = Picture;
-        OneToOne.setDevicePixelRatio(1);
-        Canvas.drawImage(QPoint(0, 0), OneToOne);
+        // Given its source, the picture is drawn at the target's size whatever
+        // its device pixel ratio: pixel for pixel, and without a copy.
+        Canvas.drawImage(QRectF(QPointF(0, 0), Picture.size()), Picture, QRectF(Picture.rect()));
     } else {
         Canvas.drawImage(Target, Picture);
     }

@@ -24,6 +24,3 @@ void DrawFocusRect(QPainter &Canvas, const QRect &Rect);
 // the canvas's scale (its device pixel ratio that scale, its size Target's
 // at that scale) is copied one to one onto the device's pixels.
 void StretchDraw(QPainter &Canvas, const QRect &Target, const QImage &Picture);
-
-// Whether Picture is one drawn for Canvas's scale at Target.
-bool DrawnForDevice(const QPainter &Canvas, const QRect &Target, const QImage &Picture);

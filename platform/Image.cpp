@@ -12,12 +12,6 @@ void TImage::SetPicture(const QString &ResourceName) {
     update();
 }
 
-void TImage::ScaleChanged() {
-    if (!PictureName.isEmpty())
-        Content.LoadFromResourceName(PictureName, PictureScale());
-    update();
-}
-
 // The picture is the one drawn for the screen the panel is on now: moved to
 // a screen of another scale, it is drawn afresh.
 void TImage::paintEvent(QPaintEvent *) {

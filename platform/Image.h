@@ -17,7 +17,6 @@ public:
     const TBitmap &Bitmap() const { return Content; }
 
 protected:
-    void ScaleChanged() override;
     void paintEvent(QPaintEvent *Event) override;
 
 private:

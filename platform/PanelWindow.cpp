@@ -69,19 +69,20 @@ bool TPanelWindow::Wheel(const QWheelEvent &Event) {
 
 void TPanelWindow::Dropped(QPoint Pointer) {
     const QRect Screen = ScreenOf(QRect(Pointer, QSize(1, 1)), DesktopScreens());
-    if (Screen.isEmpty())
-        return;
-    const int Fits = std::min(ZoomFactor, LargestZoomOn(LayoutSize, Screen, MaxZoom));
-    QRect Placed(Panel.pos(), LayoutSize * Fits);
-    Placed.moveTopLeft(KeptOnScreen(Placed, Screen));
-    if (Placed != Panel.geometry())
-        SetZoom(Fits, Placed);
+    if (!Screen.isEmpty())
+        MoveTo(PlacedOnScreen(Place(), LayoutSize, Screen, MaxZoom));
 }
 
 void TPanelWindow::KeepOnScreens() {
-    const TPanelPlace Now{Panel.geometry(), ZoomFactor};
-    const TPanelPlace Placed = PlacedOnScreens(Now, LayoutSize, DesktopScreens(), MaxZoom);
-    if (Placed != Now)
+    MoveTo(PlacedOnScreens(Place(), LayoutSize, DesktopScreens(), MaxZoom));
+}
+
+TPanelPlace TPanelWindow::Place() const {
+    return TPanelPlace{Panel.geometry(), ZoomFactor};
+}
+
+void TPanelWindow::MoveTo(TPanelPlace Placed) {
+    if (Placed != Place())
         SetZoom(Placed.Zoom, Placed.Bounds);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "ScreenFit.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
@@ -48,6 +50,8 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    TPanelPlace Place() const;
+    void MoveTo(TPanelPlace Placed);
     void SetZoom(int Value, QRect Zoomed);
     void KeepItsSize();
 

@@ -88,16 +88,19 @@ int LargestZoomOn(QSize LayoutSize, QRect Screen, int MaxZoom) {
     return std::clamp(Fits, 1, MaxZoom);
 }
 
-TPanelPlace PlacedOnScreens(TPanelPlace Panel, QSize LayoutSize, const QList<QRect> &Screens,
-                            int MaxZoom) {
-    if (Screens.isEmpty() || WhollyOnAScreen(Panel.Bounds, Screens))
-        return Panel;
-    const QRect Screen = ScreenOf(Panel.Bounds, Screens);
+TPanelPlace PlacedOnScreen(TPanelPlace Panel, QSize LayoutSize, QRect Screen, int MaxZoom) {
     TPanelPlace Placed = Panel;
     Placed.Zoom = std::min(Panel.Zoom, LargestZoomOn(LayoutSize, Screen, MaxZoom));
     Placed.Bounds.setSize(LayoutSize * Placed.Zoom);
     Placed.Bounds.moveTopLeft(KeptOnScreen(Placed.Bounds, Screen));
     return Placed;
+}
+
+TPanelPlace PlacedOnScreens(TPanelPlace Panel, QSize LayoutSize, const QList<QRect> &Screens,
+                            int MaxZoom) {
+    if (Screens.isEmpty() || WhollyOnAScreen(Panel.Bounds, Screens))
+        return Panel;
+    return PlacedOnScreen(Panel, LayoutSize, ScreenOf(Panel.Bounds, Screens), MaxZoom);
 }
 
 QList<QRect> DesktopScreens() {

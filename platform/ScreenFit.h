@@ -24,14 +24,19 @@ QRect ScreenOf(QRect Window, const QList<QRect> &Screens);
 // wholly on Screen; 1 when even that does not fit.
 int LargestZoomOn(QSize LayoutSize, QRect Screen, int MaxZoom);
 
-// Where a panel goes after the screens changed: one that lies wholly on a
-// screen stays as it is; any other goes to the nearest place wholly on the
-// screen it is on, at the largest zoom up to its own that fits there.
+// A panel's window: where it is and its zoom.
 struct TPanelPlace {
     QRect Bounds;
     int Zoom = 1;
     friend bool operator==(const TPanelPlace &, const TPanelPlace &) = default;
 };
+
+// Where a panel goes to lie wholly on Screen: the nearest place there, at the
+// largest zoom up to its own that fits.
+TPanelPlace PlacedOnScreen(TPanelPlace Panel, QSize LayoutSize, QRect Screen, int MaxZoom);
+
+// Where a panel goes after the screens changed: one that lies wholly on a
+// screen stays as it is; any other goes wholly onto the screen it is on.
 TPanelPlace PlacedOnScreens(TPanelPlace Panel, QSize LayoutSize, const QList<QRect> &Screens,
                             int MaxZoom);
 
