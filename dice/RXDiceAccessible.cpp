@@ -38,7 +38,7 @@ const TRxDice &TRxDiceAccessible::Die() const {
 QString TRxDiceAccessible::text(QAccessible::Text Kind) const {
     if (Kind == QAccessible::Value)
         return QString::number(Die().Value());
-    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+    if (Kind == QAccessible::Name && GivenName().isEmpty())
         return QStringLiteral("Dé");
     return TAccessibleControl::text(Kind);
 }

@@ -20,6 +20,11 @@ bool TAccessibleControl::HasClick() const {
     return Shown && Shown->OnClick;
 }
 
+QString TAccessibleControl::GivenName() const {
+    const TControl *Named = Control();
+    return Named ? Named->AccessibleName() : widget()->accessibleName();
+}
+
 bool TAccessibleControl::Pressable() const {
     return HasClick() && widget()->isVisible() && widget()->isEnabled();
 }
@@ -36,7 +41,7 @@ QAccessible::Role TAccessibleControl::role() const {
 bool TAccessibleControl::NamedByTitle() const {
     const QWidget *Window = widget();
     return Window->isWindow() && !Window->windowTitle().isEmpty() &&
-           (Window->windowType() != Qt::Tool || Window->accessibleName().isEmpty());
+           (Window->windowType() != Qt::Tool || GivenName().isEmpty());
 }
 
 QString TAccessibleControl::text(QAccessible::Text Kind) const {
@@ -44,8 +49,10 @@ QString TAccessibleControl::text(QAccessible::Text Kind) const {
         if (Kind == QAccessible::Name)
             return widget()->windowTitle();
         if (Kind == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return widget()->accessibleName();
+            return GivenName();
     }
+    if (Kind == QAccessible::Name && !GivenName().isEmpty())
+        return GivenName();
     return QAccessibleWidget::text(Kind);
 }
 

@@ -33,6 +33,9 @@ protected:
     bool Pressable() const;
     // Whether a handler is bound to the control's click, shown or not.
     bool HasClick() const;
+    // The name the program gave the control (its AccessibleName); empty when
+    // its kind and content name it.
+    QString GivenName() const;
 
 private:
     bool NamedByTitle() const;

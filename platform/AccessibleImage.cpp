@@ -12,7 +12,7 @@ QAccessible::Role TAccessibleImage::role() const {
 // The hint is the text a mouse user reads on the picture: the same name for
 // everyone.
 QString TAccessibleImage::text(QAccessible::Text Kind) const {
-    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+    if (Kind == QAccessible::Name && GivenName().isEmpty())
         return Control()->Hint();
     return TAccessibleControl::text(Kind);
 }

@@ -16,7 +16,7 @@ QAccessible::State TAccessibleLabel::state() const {
 }
 
 QString TAccessibleLabel::text(QAccessible::Text Kind) const {
-    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+    if (Kind == QAccessible::Name && GivenName().isEmpty())
         return static_cast<const TLabel *>(widget())->Lines().join(QLatin1Char('\n'));
     return TAccessibleControl::text(Kind);
 }

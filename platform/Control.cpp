@@ -1,11 +1,13 @@
 #include "Control.h"
 
+#include "AccessibleEvents.h"
 #include "ExceptionGuard.h"
 #include "Hints.h"
 #include "LayoutReading.h"
 #include "PanelWindow.h"
 #include "Pointers.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTouchEvent>
@@ -113,6 +115,17 @@ void TControl::PropagateColorChange() {
 void TControl::SetTabStop(bool Value) {
     IsTabStop = Value;
     setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+// Kept here rather than in Qt's accessible name, whose every change starts
+// Qt's bridge to screen readers, a D-Bus connection: the stored layout names
+// controls long before any window is shown.
+void TControl::SetAccessibleName(const QString &Value) {
+    if (Value == AccessibleNameText)
+        return;
+    AccessibleNameText = Value;
+    QAccessibleEvent Changed(this, QAccessible::NameChanged);
+    NotifyAccessible(Changed);
 }
 
 // Changes one attribute of the control's own font; Qt passes the change on to

@@ -15,6 +15,7 @@ class TControl : public QWidget {
     Q_PROPERTY(uint Color READ Color WRITE SetColor)
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
@@ -67,6 +68,10 @@ public:
     void SetShowHint(bool Value) { HintShown = Value; }
     bool TabStop() const { return IsTabStop; }
     void SetTabStop(bool Value);
+    // What a screen reader calls the control, where its kind and content do
+    // not say it (empty: they do).
+    QString AccessibleName() const { return AccessibleNameText; }
+    void SetAccessibleName(const QString &Value);
 
     // The font, by family name and character height in pixels; children
     // inherit it.
@@ -159,4 +164,5 @@ private:
     // Set on a panel shown as a window of its own; a child of the panel.
     TPanelWindow *OwnWindow = nullptr;
     QString HintText;
+    QString AccessibleNameText;
 };
