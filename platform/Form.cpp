@@ -21,6 +21,29 @@ namespace {
 // teacher presents with (see also ShowWithoutTakingFocus).
 constexpr Qt::WindowFlags PanelWindowHints =
     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+
+// The window manager takes some milliseconds to put a new window on the
+// screen. Qt shows a window's controls before it asks for the window to be
+// mapped, and showing them is work of its own: the first one shown sets up
+// Qt's bridge to screen readers, a D-Bus connection. Shown once the request
+// is out, they are ready while the window manager still works on it.
+void ShowWindowBeforeItsControls(QWidget &Window) {
+    if (Window.isVisible())
+        return;
+    QWidgetList Held;
+    for (QWidget *Child : Window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // The ones Qt would show with the window: all but those hidden on purpose.
+        const bool HiddenOnPurpose =
+            Child->isHidden() && Child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (!Child->isWindow() && !HiddenOnPurpose) {
+            Held << Child;
+            Child->hide();
+        }
+    }
+    Window.show();
+    for (QWidget *Child : Held)
+        Child->show();
+}
 } // namespace
 
 TForm::TForm() {
@@ -158,7 +181,7 @@ void TForm::ShowPanelWindows() {
         TaskbarPanel = Shown.front();
     KeepPanelsOnScreens();
     if (TaskbarPanel)
-        TaskbarPanel->show();
+        ShowWindowBeforeItsControls(*TaskbarPanel);
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;
@@ -168,7 +191,10 @@ void TForm::ShowPanelWindows() {
             Panel->setWindowFlags(Qt::Tool | PanelWindowHints);
             Panel->setGeometry(Bounds);
         }
-        Panel->setVisible(Shown.contains(Panel));
+        if (Shown.contains(Panel))
+            ShowWindowBeforeItsControls(*Panel);
+        else
+            Panel->hide();
     }
 }
 
