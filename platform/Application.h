@@ -22,13 +22,15 @@ public:
     QString Title() const { return TitleText; }
     void SetTitle(const QString &Value);
 
-    // Allocates a window, sets Reference to it, then reads its stored layout and
-    // runs its create handler. The first window created is the main window.
+    // Allocates a window and sets Reference to it. The first window created
+    // is the main window: it reads its stored layout and runs its create
+    // handler at once; any other window does so as it is first shown.
     template <class TFormClass> void CreateForm(TFormClass *&Reference) {
         auto *Form = new TFormClass();
         Reference = Form;
         Adopt(Form);
-        Form->Create();
+        if (Form->IsMainForm())
+            Form->Create();
     }
 
     TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }

@@ -62,6 +62,11 @@ TForm::~TForm() {
 // The create handler places the panels in the form, as the layout has them;
 // they become windows of their own, at the same places on the desktop, after it.
 void TForm::Create() {
+    // Read at most once, even when the reading fails: the form is then left
+    // as far as it got, the error being reported.
+    if (LayoutRead)
+        return;
+    LayoutRead = true;
     {
         TLayoutReading Reading;
         ReadLayout();
@@ -211,6 +216,7 @@ void TForm::KeepPanelsOnScreens() {
 }
 
 void TForm::Show() {
+    Create();
     if (ColorKeyed) {
         EverShown = true;
         ShowPanelWindows();

@@ -37,9 +37,12 @@ public:
     TForm();
     ~TForm() override;
 
-    // Reads the stored layout with its handlers and runs OnCreate. Called by
-    // TApplication::CreateForm once the form's reference is set.
+    // Reads the stored layout with its handlers and runs OnCreate, once.
+    // TApplication::CreateForm calls it for the main form once the form's
+    // reference is set; any other form reads its layout as it is first shown,
+    // no one needing it before.
     void Create();
+    bool Created() const { return LayoutRead; }
 
     // The application's main window (the first created) carries its taskbar
     // entry and ends the program when it is closed; the application says
@@ -116,6 +119,7 @@ private:
     TColor KeyColor = 0;
     bool ColorKeyed = false;
     bool EverShown = false;
+    bool LayoutRead = false;
     // The window manager tells the frame's size only once the window is
     // mapped: the centring is redone once with the real outer size.
     bool CentringAwaitsFrame = false;

@@ -1,5 +1,6 @@
 // The about window: its texts and pictures where the layout puts them, its
-// placement on first showing, closing that only hides, and the link.
+// reading on first need, its placement on first showing, closing that only
+// hides, and the link.
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
 #include "UrlCounter.h"
@@ -20,7 +21,12 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void CreatedHiddenWithItsFrame() {
+    // Nothing of it is read at the program's start: its layout is read as it
+    // is first shown, or asked for.
+    void ReadWhenFirstNeededHiddenWithItsFrame() {
+        QVERIFY(!FormPropos->Created());
+        QVERIFY(FormPropos->findChildren<TControl *>().isEmpty());
+        FormPropos->Create();
         QVERIFY(!FormPropos->isVisible());
         QCOMPARE(FormPropos->windowTitle(), QStringLiteral("A propos..."));
         QCOMPARE(FormPropos->size(), QSize(244, 283));
