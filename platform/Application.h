@@ -3,8 +3,10 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -35,9 +37,10 @@ public:
 
     TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }
 
-    // Shows the main window, runs the message loop until Terminate, then hides
-    // and destroys every window, last created first. Returns the exit code
-    // the loop ended with: 0, the code of every quit.
+    // Gives the windows the program's icon, shows the main window, runs the
+    // message loop until Terminate, then hides and destroys every window, last
+    // created first. Returns the exit code the loop ended with: 0, the code of
+    // every quit.
     int Run();
     // Asks the loop to end; returns at once and the current handler goes on.
     // The end of the session asks it too.
@@ -54,8 +57,11 @@ public:
 private:
     void Adopt(TForm *Form);
     void DestroyForms();
+    void StartReadingIcon();
+    void SetIcon();
 
     std::unique_ptr<QApplication> Qt;
+    std::future<QImage> IconReading;
     QString TitleText;
     std::vector<TForm *> Forms;
     bool TerminateFlag = false;
