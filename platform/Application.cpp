@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 
 TApplication *Application = nullptr;
 
@@ -75,25 +74,7 @@ TApplication::TApplication(int &Argc, char **Argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
-    StartReadingIcon();
-}
-
-// The first picture a process reads makes Qt list its image plugins, which
-// takes longer than decoding the icon: it is done on a thread of its own while
-// the main window's layout is read, and set before that window is shown.
-void TApplication::StartReadingIcon() {
-    const auto Read = [] { return ReadPicture(QStringLiteral(":/icons/MAINICON"), "PNG"); };
-    try {
-        IconReading = std::async(std::launch::async, Read);
-    } catch (const std::system_error &) {
-        IconReading = std::async(std::launch::deferred, Read);
-    }
-}
-
-void TApplication::SetIcon() {
-    if (!IconReading.valid())
-        return;
-    const QImage Icon = IconReading.get();
+    const QImage Icon = ReadPicture(QStringLiteral(":/icons/MAINICON"), "PNG");
     if (!Icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Icon)));
 }
@@ -125,7 +106,6 @@ void TApplication::DestroyForms() {
 }
 
 int TApplication::Run() {
-    SetIcon();
     if (TForm *Main = MainForm())
         Main->Show();
     const int ExitCode = QApplication::exec();

@@ -3,10 +3,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtGui/QImage>
 
 #include <exception>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -37,10 +35,9 @@ public:
 
     TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }
 
-    // Gives the windows the program's icon, shows the main window, runs the
-    // message loop until Terminate, then hides and destroys every window, last
-    // created first. Returns the exit code the loop ended with: 0, the code of
-    // every quit.
+    // Shows the main window, runs the message loop until Terminate, then hides
+    // and destroys every window, last created first. Returns the exit code
+    // the loop ended with: 0, the code of every quit.
     int Run();
     // Asks the loop to end; returns at once and the current handler goes on.
     // The end of the session asks it too.
@@ -57,11 +54,8 @@ public:
 private:
     void Adopt(TForm *Form);
     void DestroyForms();
-    void StartReadingIcon();
-    void SetIcon();
 
     std::unique_ptr<QApplication> Qt;
-    std::future<QImage> IconReading;
     QString TitleText;
     std::vector<TForm *> Forms;
     bool TerminateFlag = false;
