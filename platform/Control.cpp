@@ -258,6 +258,8 @@ bool TControl::event(QEvent *Event) {
     default:
         break;
     }
+    if (Event->type() == QEvent::Move && isWindow())
+        TPointers::Instance().WindowMoved(*this);
     if (Event->type() == QEvent::ToolTip) {
         if (HintsEnabled() && HintShown && !HintText.isEmpty()) {
             const auto *Help = static_cast<QHelpEvent *>(Event);

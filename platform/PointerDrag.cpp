@@ -85,9 +85,29 @@ void TPointerDrags::Follow(TPointer Pointer, QPoint At) {
         FollowPinch(*Pinch);
         return;
     }
+    Found->AskedAgain = false;
     const QPoint Position = Found->StartPosition + (Found->Now - Found->StartPointer);
     if (Position != Window->pos())
         Window->move(Position);
+}
+
+// Under load the window system may report a place the window was asked for
+// earlier after Qt has been asked for the next one. Qt then takes the window
+// to be at the later place, and does nothing when asked for it again: the
+// window would stay where the report before last put it, away from the
+// pointer. So a window reported away from where its drag wants it is asked
+// again, once for each motion of the pointer, so that a window manager that
+// keeps it elsewhere is not asked without end.
+void TPointerDrags::Moved(QWidget *Window) {
+    const std::optional<TPointer> Dragger = DraggerOf(Window);
+    if (!Dragger || Pinches.contains(Window))
+        return;
+    TDrag &Drag = Drags[*Dragger];
+    const QPoint Wanted = Drag.StartPosition + (Drag.Now - Drag.StartPointer);
+    if (Drag.AskedAgain || Window->pos() == Wanted)
+        return;
+    Drag.AskedAgain = true;
+    Window->move(Wanted);
 }
 
 void TPointerDrags::End(TPointer Pointer, QPoint At) {

@@ -38,6 +38,8 @@ public:
     void End(TPointer Pointer, QPoint At);
     // Cancelled by the system: the same, where the pointer last was.
     void Cancel(TPointer Pointer);
+    // The window system reports that Window has moved.
+    void Moved(QWidget *Window);
 
 private:
     struct TDrag {
@@ -46,6 +48,8 @@ private:
         QPoint StartPosition;
         QPoint Now;
         TDragEnds Ends;
+        // Asked again once since the pointer last moved (see Moved).
+        bool AskedAgain = false;
     };
     struct TPinch {
         TPointer First;

@@ -37,6 +37,8 @@ public:
     void MouseMoved(const QMouseEvent &Event);
     void MouseReleased(TControl &Control, const QMouseEvent &Event);
     void Touched(TControl &Receiver, const QTouchEvent &Event);
+    // A window of ours was moved, by us or by the window manager.
+    void WindowMoved(QWidget &Window) { Drags.Moved(&Window); }
 
     // Called from a press's handler: Window follows the pointer that pressed,
     // from where it was grabbed, until that pointer is released. Returns at

@@ -229,9 +229,11 @@ private slots:
         // where it is let go, in front.
         const QPoint Grab(5, 60);
         const QPoint Moved(400, 300);
-        QVERIFY(X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
+        const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
             return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
-        }));
+        });
+        QVERIFY2(Followed, qPrintable(QStringLiteral("Panel1's window is %1")
+                                          .arg(Describe(X.Geometry(Run->Panel1)))));
         QVERIFY(WaitFor([&] { return Panel1ShownAt(Run->Screen(), Moved); }));
         QCOMPARE(X.Geometry(Run->Panel1), QRect(Moved, Layout::Panel1Size));
         QCOMPARE(X.ActiveWindow(), *BeneathWindow);

@@ -461,6 +461,41 @@ private slots:
         QVERIFY(Log.Text().startsWith("DraggedGrip down"));
     }
 
+    // A window manager under load may report a place asked for earlier once
+    // Qt has been asked for the next: the window is asked again for the
+    // pointer's place, once for each motion of the pointer.
+    void LateReportOfAnEarlierPlaceIsMendedDuringADrag() {
+        TRaised Log;
+        TDraggedWindow Dragged(Log, "Dragged", {400, 300});
+        QVERIFY(Dragged.Show());
+        QWindow *Native = Dragged.Window.windowHandle();
+        std::uint64_t Time = FreshMouseTime();
+        const QPoint Grip(420, 310);
+        Input.Press(TPointerKind::Mouse, &Dragged.Window, Grip, Time, 0);
+        Input.Move(TPointerKind::Mouse, &Dragged.Window, Grip + QPoint(40, 30), Time += 16, 0);
+        QCOMPARE(Dragged.Window.pos(), QPoint(440, 330));
+        const auto ReportedAt = [&](QPoint Place) {
+            QWindowSystemInterface::handleGeometryChange<
+                QWindowSystemInterface::SynchronousDelivery>(Native,
+                                                             QRect(Place, Dragged.Window.size()));
+            QCoreApplication::processEvents();
+        };
+        ReportedAt({400, 300});
+        QCOMPARE(Dragged.Window.pos(), QPoint(440, 330));
+        // A window manager keeping it there is not asked again until the
+        // pointer moves.
+        ReportedAt({410, 305});
+        QCOMPARE(Dragged.Window.pos(), QPoint(410, 305));
+        Input.Move(TPointerKind::Mouse, &Dragged.Window, Grip + QPoint(50, 30), Time += 16, 0);
+        QCOMPARE(Dragged.Window.pos(), QPoint(450, 330));
+        ReportedAt({410, 305});
+        QCOMPARE(Dragged.Window.pos(), QPoint(450, 330));
+        Input.Release(TPointerKind::Mouse, &Dragged.Window, Grip + QPoint(50, 30), Time += 16, 0);
+        // Once dropped, the window manager has the last word.
+        ReportedAt({300, 200});
+        QCOMPARE(Dragged.Window.pos(), QPoint(300, 200));
+    }
+
     // A drag moves a window as a caption drag does: the move takes the
     // pointer until it is released, and its release is no click, even where
     // it was pressed.
