@@ -94,16 +94,25 @@ QRect TXSession::WorkArea() const {
     return QRect(int(Area[0]), int(Area[1]), int(Area[2]), int(Area[3]));
 }
 
-bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const {
-    // One connection to the session's bus for the test process, opened
-    // on the first call.
-    const QString Name = QStringLiteral("vexo-e2e ") + BusAddress;
-    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, Name);
-    QDBusMessage Call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
-        QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
+QString TXSession::BusConnectionName() const {
+    return QStringLiteral("vexo-e2e ") + BusAddress;
+}
+
+// One connection to the session's bus for the test process, opened on the
+// first call.
+QDBusMessage TXSession::SendScript(const QString &Service, const QString &Path,
+                                   const QString &Interface, const QString &Method,
+                                   const QString &Script) const {
+    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, BusConnectionName());
+    QDBusMessage Call = QDBusMessage::createMethodCall(Service, Path, Interface, Method);
     Call << Script;
-    const QDBusMessage Reply = Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+    return Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+}
+
+bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const {
+    const QDBusMessage Reply =
+        SendScript(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                   QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"), Script);
     const QList<QVariant> Values = Reply.arguments();
     const bool Done =
         Reply.type() == QDBusMessage::ReplyMessage && Values.size() == 2 && Values[0].toBool();
@@ -120,13 +129,9 @@ bool TXSession::ShellEval(const QString &Script, QString *Json, bool Warn) const
 }
 
 bool TXSession::PlasmaScript(const QString &Script, QString *Printed) const {
-    const QString Name = QStringLiteral("vexo-e2e ") + BusAddress;
-    QDBusConnection Bus = QDBusConnection::connectToBus(BusAddress, Name);
-    QDBusMessage Call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
-        QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
-    Call << Script;
-    const QDBusMessage Reply = Bus.call(Call, QDBus::Block, ReactionDeadlineMs);
+    const QDBusMessage Reply =
+        SendScript(QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+                   QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"), Script);
     if (Reply.type() != QDBusMessage::ReplyMessage || Reply.arguments().size() != 1) {
         qWarning("Plasma's script %s failed: %s", qPrintable(Script),
                  qPrintable(Reply.errorMessage()));

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QDBusMessage;
+
 // The desktops schools run, each started as that desktop starts it.
 enum class TDesktop {
     Openbox,
@@ -197,6 +199,12 @@ private:
     bool ManagesNewWindows(const TConnection &On, const QString &Manager);
     QProcessEnvironment BaseEnvironment() const;
     const TConnection &Screen() const;
+    // The name of the test process's own connection to the session's bus.
+    QString BusConnectionName() const;
+    // Calls Method of a shell on the session's bus with Script, waiting for
+    // its reply as long as the desktop is given to react.
+    QDBusMessage SendScript(const QString &Service, const QString &Path, const QString &Interface,
+                            const QString &Method, const QString &Script) const;
     QRegion ShapeOf(TWindow Window, int Kind) const;
 
     TSessionSetup Setup;

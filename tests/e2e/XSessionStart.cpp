@@ -159,7 +159,7 @@ TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
 
 TXSession::~TXSession() {
     if (!BusAddress.isEmpty())
-        QDBusConnection::disconnectFromBus(QStringLiteral("vexo-e2e ") + BusAddress);
+        QDBusConnection::disconnectFromBus(BusConnectionName());
     Connection.reset();
     ScreenConnection.reset();
     if (!XAuthority.isEmpty())
