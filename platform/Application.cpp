@@ -7,6 +7,7 @@
 #include "Hints.h"
 #include "MessageLoop.h"
 #include "SessionEnd.h"
+#include "WindowNames.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -71,6 +72,7 @@ TApplication::TApplication(int &Argc, char **Argv) {
     Application = this;
     SetExceptionReport([this](const std::exception *Error) { ShowException(Error); });
     EndWithSession([this] { Terminate(); });
+    NameWindowsWhateverTheLocale();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();

@@ -24,6 +24,8 @@ bool TProgram::Start() {
     Env.insert(QStringLiteral("LSAN_OPTIONS"),
                QStringLiteral("suppressions=" VEXO_E2E_DIR "/lsan.supp:print_suppressions=0"));
     Env.insert(Added);
+    for (const QString &Name : Removed)
+        Env.remove(Name);
     Process.setProcessEnvironment(Env);
     Process.setChildProcessModifier([Ignored = Ignored] {
         for (const int Signal : {SIGTERM, SIGHUP, SIGINT})
@@ -35,6 +37,12 @@ bool TProgram::Start() {
 
 void TProgram::AddEnvironment(const QString &Name, const QString &Value) {
     Added.insert(Name, Value);
+    Removed.removeAll(Name);
+}
+
+void TProgram::RemoveEnvironment(const QString &Name) {
+    Added.remove(Name);
+    Removed << Name;
 }
 
 bool TProgram::Signal(int Number) const {

@@ -25,6 +25,8 @@ public:
 
     // A variable added to the program's environment by the next Start.
     void AddEnvironment(const QString &Name, const QString &Value);
+    // A variable the next Start leaves out of the program's environment.
+    void RemoveEnvironment(const QString &Name);
     // Signals the next Start leaves ignored, as nohup does SIGHUP; the others
     // that end a program start at their defaults, as from a terminal,
     // whatever the test runner ignores.
@@ -60,6 +62,7 @@ private:
     QStringList Arguments;
     TClient Client;
     QProcessEnvironment Added;
+    QStringList Removed;
     QList<int> Ignored;
     QProcess Process;
     QByteArray ErrorText;

@@ -293,7 +293,14 @@ QString TXSession::WmName(TWindow Window) const {
     TProperty Name;
     if (!Connection->Read(Window, "WM_NAME", Name))
         return {};
-    // A STRING property is Latin-1.
+    // A STRING property is Latin-1; any other type is named, so that a
+    // comparison shows what the window manager was given instead.
+    if (Name.Type != XA_STRING) {
+        char *Type = XGetAtomName(Connection->X, Name.Type);
+        const QString Named = QStringLiteral("<WM_NAME of type %1>").arg(QString::fromLatin1(Type));
+        XFree(Type);
+        return Named;
+    }
     return QString::fromLatin1(reinterpret_cast<const char *>(Name.Data), qsizetype(Name.Count));
 }
 

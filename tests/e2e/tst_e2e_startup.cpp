@@ -127,6 +127,32 @@ private slots:
             QCOMPARE(At(X, Bottom), 0xFF808080u);
     }
 
+    // Task lists and window managers read the title from _NET_WM_NAME (UTF-8)
+    // or from WM_NAME (Latin-1): both say "Vexo - Dés" whatever the locale,
+    // a bare system's included, and the program has nothing to say about the
+    // locale on its standard error.
+    void TitleReadsRightInEveryLocale_data() {
+        QTest::addColumn<QString>("Lang");
+        QTest::newRow("LANG unset") << QString();
+        QTest::newRow("C") << QStringLiteral("C");
+        QTest::newRow("POSIX") << QStringLiteral("POSIX");
+        QTest::newRow("French, not generated") << QStringLiteral("fr_FR.UTF-8");
+        QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8");
+    }
+
+    void TitleReadsRightInEveryLocale() {
+        QFETCH(QString, Lang);
+        Run = std::make_unique<TOverlayRun>();
+        for (const char *Name : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE", "LANG"})
+            Run->Vexo.RemoveEnvironment(QString::fromLatin1(Name));
+        if (!Lang.isNull())
+            Run->Vexo.AddEnvironment(QStringLiteral("LANG"), Lang);
+        QVERIFY(Run->Start());
+        QCOMPARE(Run->Session.NetWmName(Run->Panel1), ProgramTitle);
+        QCOMPARE(Run->Session.WmName(Run->Panel1), ProgramTitle);
+        QCOMPARE(Run->Vexo.Errors(), QString());
+    }
+
     // Without a display nothing can be shown: one line says so and the
     // program fails, rather than crashing or aborting.
     void WithoutADisplayFailsWithOneLine() {
