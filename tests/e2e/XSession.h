@@ -46,6 +46,8 @@ struct TOutput {
     bool Primary = false;
 };
 
+class TXSession;
+
 struct TSessionSetup {
     TSessionSetup(QSize ScreenSize = QSize(1280, 800), TDesktop Desktop = TDesktop::Openbox,
                   QList<QSize> OtherSizes = {})
@@ -69,6 +71,10 @@ struct TSessionSetup {
     // manager as its session does: Plasma's (plasmashell) with kwin_x11,
     // Xfce's (xfce4-panel) with xfwm4. Both answer a screen reader's client.
     bool TaskList = false;
+    // What the session's user has installed before the desktop's panel
+    // starts (a program's desktop entry, say), as on a desktop where the
+    // program was installed before the user logged in; false stops the start.
+    std::function<bool(const TXSession &)> BeforeTaskList;
 };
 
 // One private desktop session, as a user's would be: an X server that picks

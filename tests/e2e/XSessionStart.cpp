@@ -153,8 +153,13 @@ TXSession::TXSession(TSessionSetup Wanted) : Setup(std::move(Wanted)) {
     const bool Up = IsWayland(Setup.Desktop) ? StartWaylandDesktop() : StartX11Desktop();
     if (Up && Gnome)
         GnomeShellReady();
-    if (Up && LoadResources() && Setup.TaskList)
-        StartTaskList();
+    if (!Up || !LoadResources() || !Setup.TaskList)
+        return;
+    if (Setup.BeforeTaskList && !Setup.BeforeTaskList(*this)) {
+        Error = QStringLiteral("the user's data cannot be installed before the task list starts");
+        return;
+    }
+    StartTaskList();
 }
 
 TXSession::~TXSession() {

@@ -232,8 +232,10 @@ private slots:
         const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
             return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
         });
-        QVERIFY2(Followed, qPrintable(QStringLiteral("Panel1's window is %1")
-                                          .arg(Describe(X.Geometry(Run->Panel1)))));
+        QVERIFY2(
+            Followed,
+            qPrintable(
+                QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
         QVERIFY(WaitFor([&] { return Panel1ShownAt(Run->Screen(), Moved); }));
         QCOMPARE(X.Geometry(Run->Panel1), QRect(Moved, Layout::Panel1Size));
         QCOMPARE(X.ActiveWindow(), *BeneathWindow);
@@ -410,19 +412,29 @@ private slots:
         QFETCH(QString, Panel);
         TSessionSetup Setup{QSize(1280, 800), Desktop};
         Setup.TaskList = true;
-        Run = std::make_unique<TOverlayRun>(Setup);
-        const TXSession &X = Run->Session;
-        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        // The program is installed before the desktop starts, as it is on a
+        // school's computers. KDE's service cache, built as Plasma's shell
+        // starts, did not always take in an entry installed moments after it
+        // (one run in three on a quiet machine), and the pinned launcher then
+        // never resolved to the entry.
+        //
         // The entry starts the program through a script, as a school's may:
         // the task manager can then match the window to it only by its class,
         // not by the program's path.
-        const QString Script = QDir(X.DataHome()).filePath(QStringLiteral("vexo-des"));
-        QFile ScriptFile(Script);
-        QVERIFY(ScriptFile.open(QIODevice::WriteOnly) &&
-                ScriptFile.write("#!/bin/sh\nexec '" VEXO_DES "' \"$@\"\n") > 0);
-        ScriptFile.close();
-        ScriptFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(InstallEntry(X, Script));
+        Setup.BeforeTaskList = [](const TXSession &Session) {
+            const QString Script = QDir(Session.DataHome()).filePath(QStringLiteral("vexo-des"));
+            QFile ScriptFile(Script);
+            if (!ScriptFile.open(QIODevice::WriteOnly) ||
+                ScriptFile.write("#!/bin/sh\nexec '" VEXO_DES "' \"$@\"\n") <= 0)
+                return false;
+            ScriptFile.close();
+            return ScriptFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner |
+                                             QFile::ExeOwner) &&
+                   InstallEntry(Session, Script);
+        };
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         // The program's icon at 32 pixels: the entry's, and the window's too.
         const QImage Icon = QImage(QStringLiteral(VEXO_RESOURCES_DIR "/icons/vexo-des-32.png"))
                                 .convertToFormat(QImage::Format_ARGB32);
