@@ -59,7 +59,7 @@ in einem Wurf.</translation>
     <name>TRxDice</name>
     <message>
         <source>Valeur de dé impossible : %1 (un dé va de 1 à 6)</source>
-        <translation>Unmöglicher Würfelwert: %1 (ein Würfel zeigt 1 bis 6)</translation>
+        <translation>Unmöglicher Würfelwert: %1 (ein Würfel hat 1 bis 6 Augen)</translation>
     </message>
     <message>
         <source>Dé</source>

@@ -59,7 +59,7 @@ in a single throw.</translation>
     <name>TRxDice</name>
     <message>
         <source>Valeur de dé impossible : %1 (un dé va de 1 à 6)</source>
-        <translation>Impossible die value: %1 (a die goes from 1 to 6)</translation>
+        <translation>Impossible die value: %1 (a die shows 1 to 6)</translation>
     </message>
     <message>
         <source>Dé</source>

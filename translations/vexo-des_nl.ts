@@ -59,7 +59,7 @@ in één worp.</translation>
     <name>TRxDice</name>
     <message>
         <source>Valeur de dé impossible : %1 (un dé va de 1 à 6)</source>
-        <translation>Onmogelijke waarde voor een dobbelsteen: %1 (een dobbelsteen gaat van 1 tot 6)</translation>
+        <translation>Onmogelijke dobbelsteenwaarde: %1 (een dobbelsteen heeft 1 tot 6 ogen)</translation>
     </message>
     <message>
         <source>Dé</source>
