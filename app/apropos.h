@@ -15,6 +15,9 @@ public:
 
 protected:
     void ReadLayout() override;
+
+private:
+    void WidenForLongerTexts();
 };
 
 extern TFormPropos *FormPropos;

@@ -17,11 +17,11 @@ namespace {
 void NameDiceForMode(TfmDe &Form) {
     const bool Paired = Form.RxDice2->Visible();
     const bool Separate = Form.Panel2->Visible();
-    Form.RxDice1->SetAccessibleName(Paired     ? QStringLiteral("Dé 1")
-                                    : Separate ? QStringLiteral("Dé du panneau de droite")
-                                               : QStringLiteral("Dé"));
-    Form.RxDice2->SetAccessibleName(QStringLiteral("Dé 2"));
-    Form.RxDice3->SetAccessibleName(QStringLiteral("Dé du panneau de gauche"));
+    Form.RxDice1->SetAccessibleName(Paired     ? TfmDe::tr("Dé 1")
+                                    : Separate ? TfmDe::tr("Dé du panneau de droite")
+                                               : TfmDe::tr("Dé"));
+    Form.RxDice2->SetAccessibleName(TfmDe::tr("Dé 2"));
+    Form.RxDice3->SetAccessibleName(TfmDe::tr("Dé du panneau de gauche"));
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "Translations.h"
 #include "Version.h"
 #include "apropos.h"
 #include "f80.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv) {
     TApplication Program(argc, argv);
+    InstallTranslations(QString());
     // The class of every window (WM_CLASS), which the desktop entry names as
     // its StartupWMClass; and the entry itself, which Wayland's app id gives.
     QCoreApplication::setApplicationName(QStringLiteral("vexo-des"));

@@ -29,8 +29,8 @@ TRxDice::~TRxDice() {
 
 void TRxDice::SetValue(int NewValue) {
     if (NewValue < 1 || NewValue > 6)
-        throw std::out_of_range("Valeur de dé impossible : " + std::to_string(NewValue) +
-                                " (un dé va de 1 à 6)");
+        throw std::out_of_range(
+            tr("Valeur de dé impossible : %1 (un dé va de 1 à 6)").arg(NewValue).toStdString());
     if (NewValue == DiceValue)
         return;
     DiceValue = TRxDiceValue(NewValue);

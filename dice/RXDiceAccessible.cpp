@@ -39,7 +39,7 @@ QString TRxDiceAccessible::text(QAccessible::Text Kind) const {
     if (Kind == QAccessible::Value)
         return QString::number(Die().Value());
     if (Kind == QAccessible::Name && GivenName().isEmpty())
-        return QStringLiteral("Dé");
+        return TRxDice::tr("Dé");
     return TAccessibleControl::text(Kind);
 }
 

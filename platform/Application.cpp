@@ -135,8 +135,9 @@ QString TApplication::ErrorBoxText(const QString &Message) {
 }
 
 void TApplication::ShowException(const std::exception *Error) {
-    const QString Message =
-        Error ? QString::fromUtf8(Error->what()) : QStringLiteral("Erreur inattendue");
+    const QString Message = Error
+                                ? QString::fromUtf8(Error->what())
+                                : QCoreApplication::translate("TApplication", "Erreur inattendue");
     QMessageBox Box(QMessageBox::Critical, TitleText, ErrorBoxText(Message), QMessageBox::Ok);
     Box.exec();
 }

@@ -27,5 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Windows fonts its layouts name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own catalogues, read from the system at run time, give the error box's
+# standard button in the teacher's language; without them it says "OK".
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

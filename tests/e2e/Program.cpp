@@ -23,6 +23,9 @@ bool TProgram::Start() {
     // else the leak checker finds still fails the exit code.
     Env.insert(QStringLiteral("LSAN_OPTIONS"),
                QStringLiteral("suppressions=" VEXO_E2E_DIR "/lsan.supp:print_suppressions=0"));
+    // The texts the tests read are the program's own French, whatever language
+    // the machine running them is set to (a test may still ask for another).
+    Env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr"));
     Env.insert(Added);
     for (const QString &Name : Removed)
         Env.remove(Name);

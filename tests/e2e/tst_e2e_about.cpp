@@ -147,6 +147,36 @@ private slots:
             Shows(Shot, Client.topLeft() + QPoint(24, 227), Resource(QStringLiteral("im2ds.bmp"))));
     }
 
+    // Started on a desktop set to another language, the program speaks it: the
+    // title the window manager shows, and the frame widened to hold the
+    // language's longer lines.
+    void DesktopsLanguageTitlesTheWindow_data() {
+        QTest::addColumn<QString>("Languages");
+        QTest::addColumn<QString>("Title");
+        QTest::addColumn<int>("LeastWidth");
+        QTest::newRow("de") << "de"
+                            << "Über..." << 244;
+        // Spanish and Portuguese lines run some 15 pixels past the French ones.
+        QTest::newRow("es") << "es"
+                            << "Acerca de..." << 250;
+        QTest::newRow("ja, then pt_BR") << "ja:pt_BR"
+                                        << "Sobre..." << 250;
+    }
+    void DesktopsLanguageTitlesTheWindow() {
+        QFETCH(QString, Languages);
+        QFETCH(QString, Title);
+        QFETCH(int, LeastWidth);
+        Run = std::make_unique<TOverlayRun>();
+        Run->Vexo.AddEnvironment(QStringLiteral("LANGUAGE"), Languages);
+        QVERIFY(Run->Start());
+        const TXSession::TWindow About = OpenAbout();
+        QVERIFY2(About != 0, "no about window is drawn");
+        QCOMPARE(Run->Session.NetWmName(About), Title);
+        const QSize Client = Run->Session.Geometry(About).size();
+        QCOMPARE(Client.height(), AboutClientSize.height());
+        QVERIFY2(Client.width() >= LeastWidth, qPrintable(QString::number(Client.width())));
+    }
+
     void ClosedItHidesAndComesBackWhereItWasLeft() {
         Run = std::make_unique<TOverlayRun>();
         QVERIFY(Run->Start());

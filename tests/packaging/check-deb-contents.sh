@@ -29,6 +29,8 @@ tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' >"$work/depends.txt"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation libc6; do
     grep -qx "$package" "$work/depends.txt" || fail "Depends lacks $package: $depends"
 done
+[ "$(field Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends is '$(field Recommends)', not Qt's catalogues (qt6-translations-l10n)"
 # dpkg-shlibdeps gives each library the least version the binary needs; a
 # Qt library without one was written by hand.
 for package in libqt6widgets6 libqt6gui6 libqt6core6; do

@@ -2,11 +2,15 @@
 # Installs the build into a scratch prefix, as `cmake --install` would for a
 # user, and checks what lands there: the file list, the icon sizes, and the
 # desktop entry and the metainfo as the desktop and software centres read them.
-# Usage: check-install-tree.sh <build dir> <scratch dir> <application id>
+# Usage: check-install-tree.sh <build dir> <scratch dir> <application id> [<language>...]
+# (the languages the program is translated into: the desktop entry and the
+# metainfo speak each of them too; English is their untagged text)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 build=$1 work=$2 app_id=$3
+shift 3
+languages=("$@")
 
 need_tool desktop-file-validate desktop-file-utils
 need_tool appstreamcli appstream
@@ -44,6 +48,12 @@ for line in 'Name=Vexo - Dés' 'Comment[fr]=Des petits dés pour le Vexo...' "Ic
 done
 grep -qx 'Categories=\(.*;\)\?Education;.*' "$desktop" || fail "$desktop is not in the Education category"
 grep -qx 'Comment=.\+' "$desktop" || fail "$desktop has no English comment"
+for language in "${languages[@]}"; do
+    [ "$language" != en ] || continue
+    for key in GenericName Comment Keywords; do
+        grep -qx "$key\[$language\]=.\+" "$desktop" || fail "$desktop has no $key[$language]"
+    done
+done
 
 # Pedantic notes are advice; errors and warnings are faults.
 if ! appstreamcli validate --no-net --no-color "$metainfo" >"$work/metainfo.log" 2>&1 ||
@@ -59,5 +69,11 @@ if ! appstreamcli validate-tree --no-net --no-color "$work" >"$work/tree.log" 2>
 fi
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo does not launch $app_id.desktop"
+for language in "${languages[@]}"; do
+    [ "$language" != en ] || continue
+    grep -qF "<summary xml:lang=\"$language\">" "$metainfo" || fail "$metainfo has no summary in $language"
+    [ "$(grep -cF "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] ||
+        fail "$metainfo does not describe the program in $language in two paragraphs"
+done
 
 note "installed tree, desktop entry and metainfo are valid"
