@@ -1,3 +1,5 @@
+#include "CommandLine.h"
+#include "StartAsAsked.h"
 #include "Version.h"
 #include "apropos.h"
 #include "f80.h"
@@ -10,16 +12,27 @@
 #include <exception>
 
 int main(int argc, char **argv) {
+    // Before the display is opened: --help and --version answer without one.
+    const TCommandLine Asked = CommandLine::Read(CommandLine::Arguments(argc, argv));
+    if (Asked.ExitCode) {
+        std::fputs(qUtf8Printable(Asked.Message), *Asked.ExitCode == 0 ? stdout : stderr);
+        return *Asked.ExitCode;
+    }
+
     TApplication Program(argc, argv);
     // The class of every window (WM_CLASS), which the desktop entry names as
     // its StartupWMClass; and the entry itself, which Wayland's app id gives.
     QCoreApplication::setApplicationName(QStringLiteral("vexo-des"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VexoDes"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::FileVersion));
+    // HAND-OVER TO THE TRANSLATIONS (the languages branch, app/Translations.h):
+    // InstallTranslations(Asked.Options.Language) goes here, before any window
+    // reads its texts. Asked.Options.Language is empty unless --language gave it.
     try {
         Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
         Application->CreateForm(fmDe);
         Application->CreateForm(FormPropos);
+        StartAsAsked(*fmDe, Asked.Options);
     } catch (const std::exception &Error) {
         std::fprintf(stderr, "vexo-des: cannot create its windows: %s\n", Error.what());
         return 1;
