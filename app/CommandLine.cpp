@@ -132,6 +132,9 @@ QStringList Arguments(int Argc, char **Argv) {
 }
 
 TCommandLine Read(const QStringList &Arguments) {
+    // A start from the menu gives none: nothing to read, at every start.
+    if (Arguments.size() <= 1)
+        return TCommandLine();
     QCommandLineParser Parser;
     // -zoom is --zoom, as X programs and Qt's own options are often written.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -142,8 +145,7 @@ TCommandLine Read(const QStringList &Arguments) {
     Parser.addOptions({Options.Help, Options.Version, Options.Screen, Options.Zoom, Options.Mode,
                        Options.Language});
 
-    const QStringList Given = Arguments.isEmpty() ? QStringList{ProgramName} : Arguments;
-    if (!Parser.parse(Given)) {
+    if (!Parser.parse(Arguments)) {
         const QStringList Unknown = Parser.unknownOptionNames();
         if (!Unknown.isEmpty())
             return Refusal(QStringLiteral("unknown option '%1'").arg(AsWritten(Unknown.front())));

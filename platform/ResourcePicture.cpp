@@ -97,9 +97,10 @@ QImage DecodeDib(const QByteArray &Bytes, const TDib &Dib, QImage::Format Format
     }
     // One loop a depth: the pictures are read at every start.
     const int Depth = Dib.BitsPerPixel;
+    uchar *Bits = Image.bits();
     for (int Row = 0; Row < Dib.Height; ++Row) {
         const uchar *From = Data + Dib.Pixels + Dib.Stride * (Dib.Height - 1 - Row);
-        auto *To = reinterpret_cast<QRgb *>(Image.scanLine(Row));
+        auto *To = reinterpret_cast<QRgb *>(Bits + Image.bytesPerLine() * Row);
         if (Depth == 24) {
             for (int X = 0; X < Dib.Width; ++X, From += 3)
                 To[X] = qRgb(From[2], From[1], From[0]);
