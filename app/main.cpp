@@ -20,14 +20,14 @@ int main(int argc, char **argv) {
     }
 
     TApplication Program(argc, argv);
+    // HAND-OVER TO THE TRANSLATIONS (the languages branch, app/Translations.h):
+    // InstallTranslations(Asked.Options.Language) goes here, before any window
+    // reads its texts. Asked.Options.Language is empty unless --language gave it.
     // The class of every window (WM_CLASS), which the desktop entry names as
     // its StartupWMClass; and the entry itself, which Wayland's app id gives.
     QCoreApplication::setApplicationName(QStringLiteral("vexo-des"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VexoDes"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::FileVersion));
-    // HAND-OVER TO THE TRANSLATIONS (the languages branch, app/Translations.h):
-    // InstallTranslations(Asked.Options.Language) goes here, before any window
-    // reads its texts. Asked.Options.Language is empty unless --language gave it.
     try {
         Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
         Application->CreateForm(fmDe);
