@@ -1,3 +1,5 @@
+#include "CommandLine.h"
+#include "StartAsAsked.h"
 #include "Translations.h"
 #include "Version.h"
 #include "apropos.h"
@@ -11,8 +13,15 @@
 #include <exception>
 
 int main(int argc, char **argv) {
+    // Before the display is opened: --help and --version answer without one.
+    const TCommandLine Asked = CommandLine::Read(CommandLine::Arguments(argc, argv));
+    if (Asked.ExitCode) {
+        std::fputs(qUtf8Printable(Asked.Message), *Asked.ExitCode == 0 ? stdout : stderr);
+        return *Asked.ExitCode;
+    }
+
     TApplication Program(argc, argv);
-    InstallTranslations(QString());
+    InstallTranslations(Asked.Options.Language);
     // The class of every window (WM_CLASS), which the desktop entry names as
     // its StartupWMClass; and the entry itself, which Wayland's app id gives.
     QCoreApplication::setApplicationName(QStringLiteral("vexo-des"));
@@ -22,6 +31,7 @@ int main(int argc, char **argv) {
         Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
         Application->CreateForm(fmDe);
         Application->CreateForm(FormPropos);
+        StartAsAsked(*fmDe, Asked.Options);
     } catch (const std::exception &Error) {
         std::fprintf(stderr, "vexo-des: cannot create its windows: %s\n", Error.what());
         return 1;

@@ -2,10 +2,10 @@
 
 #include "ExceptionGuard.h"
 #include "FontSubstitutes.h"
-#include "Graphics.h"
 #include "HintStyle.h"
 #include "Hints.h"
 #include "MessageLoop.h"
+#include "ResourcePicture.h"
 #include "SessionEnd.h"
 #include "WindowNames.h"
 
@@ -76,7 +76,7 @@ TApplication::TApplication(int &Argc, char **Argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new THintStyle);
     InstallFontSubstitutes();
-    const QImage Icon = ReadPicture(QStringLiteral(":/icons/MAINICON"), "PNG");
+    const QImage Icon = ReadIconResource(QStringLiteral(":/icons/MAINICON"));
     if (!Icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Icon)));
 }

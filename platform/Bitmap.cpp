@@ -1,6 +1,6 @@
 #include "Bitmap.h"
 
-#include "Graphics.h"
+#include "ResourcePicture.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -16,8 +16,7 @@ TBitmap::TPictureDrawer &Drawer() {
 }
 
 QImage ReadResource(const QString &Name) {
-    const QImage Read = ReadPicture(QStringLiteral(":/bitmaps/") + Name, "BMP");
-    return Read.isNull() ? QImage() : Read.convertToFormat(QImage::Format_RGB32);
+    return ReadBitmapResource(QStringLiteral(":/bitmaps/") + Name);
 }
 
 QSize PixelsFor(QSize Layout, qreal Scale) {

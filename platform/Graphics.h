@@ -6,9 +6,8 @@ class QImage;
 class QPainter;
 class QString;
 
-// Reads the picture at Path in Format (one Qt reads itself: BMP, PNG), or a
-// null image. The format is not guessed, so Qt loads none of its image
-// plugins to ask them, which costs the start-up more than the reading.
+// Reads the picture at Path in Format, or a null image. The format is not
+// guessed; Qt still lists its image plugins at the first picture read.
 QImage ReadPicture(const QString &Path, const char *Format);
 
 // Grows Rect by Dx on the left and right and Dy on the top and bottom

@@ -56,6 +56,11 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
     });
 }
 
+void TPanelWindow::StartAt(QPoint TopLeft, int Zoom) {
+    const int Value = std::clamp(Zoom, 1, MaxZoom);
+    SetZoom(Value, QRect(TopLeft, LayoutSize * Value));
+}
+
 bool TPanelWindow::Wheel(const QWheelEvent &Event) {
     if (!(Event.modifiers() & Qt::ControlModifier))
         return false;

@@ -43,6 +43,10 @@ public:
     // nearest place wholly on the nearest, at a lower zoom where its own no
     // longer fits.
     void KeepOnScreens();
+    // Before the panel is first shown, for a start asked on the command
+    // line: the panel at Zoom (1 to MaxZoom), its top-left corner at TopLeft.
+    // The caller chose a zoom that fits the screen there.
+    void StartAt(QPoint TopLeft, int Zoom);
     // The program gave the panel another size, in layout pixels.
     void SetLayoutSize(QSize Value) { LayoutSize = Value; }
 

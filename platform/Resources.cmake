@@ -11,13 +11,14 @@ function(vexo_add_bitmaps target)
         get_filename_component(name ${file} NAME_WE)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
-    # Compressed as rcc chooses: the layer decodes each picture once and keeps it.
-    qt_add_resources(${target} "bitmaps" PREFIX "/bitmaps" FILES ${ARGN})
+    # Stored as they are: they are a few kB each, and undoing rcc's zstd
+    # costs more at start than their bytes cost in the program.
+    qt_add_resources(${target} "bitmaps" PREFIX "/bitmaps" FILES ${ARGN} OPTIONS --no-compress)
 endfunction()
 
-# vexo_add_icon(TARGET FILE): the application's window icon, a PNG file (a
-# format Qt reads without loading a plugin, which would cost the start-up).
+# vexo_add_icon(TARGET FILE): the application's window icon, an ICO file whose
+# first image is an uncompressed bitmap, which the layer reads itself.
 function(vexo_add_icon target file)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS MAINICON)
-    qt_add_resources(${target} "icons" PREFIX "/icons" FILES ${file})
+    qt_add_resources(${target} "icons" PREFIX "/icons" FILES ${file} OPTIONS --no-compress)
 endfunction()

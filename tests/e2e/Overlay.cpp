@@ -103,8 +103,8 @@ QString Describe(QRect Rect) {
 const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
 const QString AboutTitle = QStringLiteral("A propos...");
 
-TOverlayRun::TOverlayRun(TSessionSetup Setup)
-    : Session(std::move(Setup)), Vexo(Session, VEXO_DES) {}
+TOverlayRun::TOverlayRun(TSessionSetup Setup, QStringList Arguments)
+    : Session(std::move(Setup)), Vexo(Session, VEXO_DES, std::move(Arguments)) {}
 
 // Against the screen's right edge, 3 pixels from the top, or just below
 // what the desktop keeps there (GNOME's top bar).

@@ -79,7 +79,8 @@ class TOverlayRun {
 public:
     explicit TOverlayRun(QSize ScreenSize = QSize(1280, 800))
         : TOverlayRun(TSessionSetup{ScreenSize}) {}
-    explicit TOverlayRun(TSessionSetup Setup);
+    // Arguments: the program's command line, as a shortcut gives it.
+    explicit TOverlayRun(TSessionSetup Setup, QStringList Arguments = {});
 
     // Starts the program and waits until Panel1's window is mapped and
     // Panel1 is drawn in its starting place; false (with a warning saying

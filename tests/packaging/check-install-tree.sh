@@ -15,6 +15,7 @@ languages=("$@")
 need_tool desktop-file-validate desktop-file-utils
 need_tool appstreamcli appstream
 need_tool file file
+need_tool groff groff-base
 
 fresh_dir "$work"
 prefix=$work/usr
@@ -76,4 +77,22 @@ for language in "${languages[@]}"; do
         fail "$metainfo does not describe the program in $language in two paragraphs"
 done
 
-note "installed tree, desktop entry and metainfo are valid"
+# The manual page: groff reads it without a warning, and it describes every
+# option the program's own --help lists.
+manual=$prefix/share/man/man1/vexo-des.1.gz
+gzip -dc "$manual" | groff -man -ww -z -Tutf8 >"$work/manual.log" 2>&1 || true
+[ ! -s "$work/manual.log" ] || { cat "$work/manual.log" >&2; fail "groff warns about $manual"; }
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+version=$(without_display "$prefix/bin/vexo-des" --version) ||
+    fail "vexo-des --version failed without a display"
+gzip -dc "$manual" | grep -qF "\"$version\"" || fail "$manual is not of $version"
+without_display "$prefix/bin/vexo-des" --help >"$work/help.txt" ||
+    fail "vexo-des --help failed without a display"
+grep -o -- '--[a-z]\+' "$work/help.txt" | sort -u >"$work/options.txt"
+[ -s "$work/options.txt" ] || fail "vexo-des --help lists no option"
+while read -r option; do
+    gzip -dc "$manual" | grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" ||
+        fail "$manual does not describe $option, which vexo-des --help lists"
+done <"$work/options.txt"
+
+note "installed tree, desktop entry, metainfo and manual page are valid"

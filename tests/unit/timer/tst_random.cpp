@@ -39,6 +39,11 @@ void TestRandom::SameSeedReplaysTheSameSequence() {
     RandSeed(2024);
     Randomize();
     QVERIFY(Draws(6, 200) != First);
+    // A fixed seed given after a reseed from the clock, before any draw,
+    // holds: the clock's reading is not applied on top of it.
+    Randomize();
+    RandSeed(2024);
+    QCOMPARE(Draws(6, 200), First);
 }
 
 void TestRandom::DrawsForSixCoverZeroToFiveEvenly() {
