@@ -165,6 +165,18 @@ void TPointers::CancelTouches(const QInputDevice *Device) {
     }
 }
 
+void TPointers::ControlDeleted(const TControl &Control) {
+    for (auto Touch = TouchTargets.begin(); Touch != TouchTargets.end();) {
+        if (Touch.value() != &Control) {
+            ++Touch;
+            continue;
+        }
+        ClickPresses.remove(Touch.key());
+        Drags.Forget(Touch.key());
+        Touch = TouchTargets.erase(Touch);
+    }
+}
+
 // The innermost control under a point of the screen, in whichever of the
 // program's windows lies there, or none: Qt hands a touch device's points to
 // the window that received the first of them, even those pressed on another

@@ -37,6 +37,10 @@ public:
     void MouseMoved(const QMouseEvent &Event);
     void MouseReleased(TControl &Control, const QMouseEvent &Event);
     void Touched(TControl &Receiver, const QTouchEvent &Event);
+    // Control is being deleted: Qt delivers nothing more of the fingers that
+    // pressed it, which let go here, with no click. A window they dragged
+    // stays where it is: no program code runs from a destructor.
+    void ControlDeleted(const TControl &Control);
     // A window of ours was moved, by us or by the window manager.
     void WindowMoved(QWidget &Window) { Drags.Moved(&Window); }
 

@@ -6,6 +6,7 @@
 #include "PointerInput.h"
 #include "platform/Control.h"
 #include "platform/Panel.h"
+#include "platform/PointerDrag.h"
 
 #include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -656,6 +658,66 @@ private slots:
         QCOMPARE(Panel.Window.pos(), Before + QPoint(50, 30));
         Input.Release(TPointerKind::Touch, &Panel.Window, Grip + QPoint(50, 30), Time += 16, 91);
         QCOMPARE(Panel.Window.size(), QSize(330, 190));
+    }
+
+    // A finger that pressed a control which is gone before the finger lifts
+    // (its panel rebuilt meanwhile) ends its drag all the same: the same
+    // finger id, a new contact later, moves nothing.
+    void FingerOfADeletedControlLeavesNoDragBehind_data() {
+        QTest::addColumn<bool>("PressesAControl");
+        QTest::newRow("pressed again on a control") << true;
+        QTest::newRow("pressed again outside our windows") << false;
+    }
+    void FingerOfADeletedControlLeavesNoDragBehind() {
+        QFETCH(bool, PressesAControl);
+        TRaised Log;
+        TDraggedWindow Dragged(Log, "Dragged", {400, 300});
+        TBareWindow Bare(Log, "Window", {100, 500});
+        QVERIFY(Dragged.Show());
+        QVERIFY(Bare.Show());
+        std::uint64_t Time = FreshMouseTime();
+        const QPoint Grip = Dragged.GripPoint();
+        Input.Press(TPointerKind::Touch, &Dragged.Window, Grip, Time, 101);
+        Input.Slide(TPointerKind::Touch, &Dragged.Window, Grip, Grip + QPoint(40, 20), Time, 101);
+        QCOMPARE(Dragged.Window.pos(), QPoint(440, 320));
+        delete Dragged.Grip;
+        Input.Release(TPointerKind::Touch, &Dragged.Window, Grip + QPoint(40, 20), Time += 16, 101);
+
+        const QPoint Pressed = PressesAControl ? Bare.Middle("Left") : QPoint(900, 100);
+        Input.Press(TPointerKind::Touch, &Bare.Window, Pressed, Time += 1000, 101);
+        Input.Slide(TPointerKind::Touch, &Bare.Window, Pressed, Pressed + QPoint(150, 90), Time,
+                    101);
+        Input.Release(TPointerKind::Touch, &Bare.Window, Pressed + QPoint(150, 90), Time += 16,
+                      101);
+        QCOMPARE(Dragged.Window.pos(), QPoint(440, 320));
+    }
+
+    // What a pinch tells its window may end the drag (an error box's own
+    // loop delivers the finger's release meanwhile): the call still has all
+    // it was given, and the drag ends once.
+    void PinchStepMayEndTheDragItReports() {
+        QWidget Window;
+        Window.setGeometry(400, 300, 165, 95);
+        TPointerDrags Drags;
+        const TPointer First{nullptr, 111};
+        const TPointer Second{nullptr, 112};
+        const std::array<int, 8> Given{1, 2, 3, 4, 5, 6, 7, 8};
+        std::array<int, 8> Seen{};
+        int Drops = 0;
+        TDragEnds FirstEnds;
+        FirstEnds.Pinched = [Given, &Drags, &Seen, First](int, QPoint) {
+            Drags.Cancel(First);
+            Seen = Given;
+        };
+        FirstEnds.Dropped = [&Drops](QPoint) { ++Drops; };
+        Drags.Start(&Window, First, QPoint(420, 310), std::move(FirstEnds));
+        Drags.Start(&Window, Second, QPoint(500, 360), {});
+        Drags.Follow(Second, QPoint(700, 480));
+        QCOMPARE(Seen, Given);
+        QCOMPARE(Drops, 0);
+        // The second finger, left alone, drags on.
+        Drags.Follow(Second, QPoint(710, 490));
+        QCOMPARE(Window.pos(), QPoint(410, 310));
     }
 
 private:
