@@ -175,6 +175,7 @@ void TControl::SetFocus() {
 }
 
 void TControl::Press() {
+    TPointers::Instance().PressedWithoutPointer(*this);
     RunGuarded([&] { Click(); });
 }
 

@@ -94,6 +94,10 @@ bool TPointers::DragByCurrentPress(QWidget *Window, TDragEnds Ends) {
     return true;
 }
 
+void TPointers::PressedWithoutPointer(const TControl &Control) {
+    LastWindow = Control.window();
+}
+
 void TPointers::MousePressed(TControl &Control, const QMouseEvent &Event) {
     LastMousePressTimes.insert(Event.pointingDevice(), Event.timestamp());
     Pressed(Control, PointerOf(Event), ToButton(Event.button()),

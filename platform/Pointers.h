@@ -48,6 +48,9 @@ public:
     // from where it was grabbed, until that pointer is released. Returns at
     // once; false outside a press's handler.
     bool DragByCurrentPress(QWidget *Window, TDragEnds Ends);
+    // A press that is no pointer's (a switch, a screen reader) is the last
+    // press all the same.
+    void PressedWithoutPointer(const TControl &Control);
     // The window of the control pressed last, where a window it opens belongs;
     // null when none.
     QWidget *LastPressedWindow() const { return LastWindow; }

@@ -7,7 +7,9 @@
 #include "platform/Control.h"
 #include "platform/Panel.h"
 #include "platform/PointerDrag.h"
+#include "platform/Pointers.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
@@ -718,6 +720,25 @@ private slots:
         // The second finger, left alone, drags on.
         Drags.Follow(Second, QPoint(710, 490));
         QCOMPARE(Window.pos(), QPoint(410, 310));
+    }
+
+    // A press by a switch or a screen reader is a press like any other: what
+    // it opens belongs to the screen of the control pressed, not to that of
+    // the pointer's last press.
+    void PressByAssistiveTechnologyIsTheLastPress() {
+        TRaised Log;
+        TBareWindow OnLaptop(Log, "OnLaptop", {100, 100});
+        TBareWindow OnBoard(Log, "OnBoard", {1500, 300});
+        QVERIFY(OnLaptop.Show());
+        QVERIFY(OnBoard.Show());
+        Input.Tap(TPointerKind::Mouse, &OnLaptop.Window, OnLaptop.Middle("Left"), FreshMouseTime());
+        QCOMPARE(TPointers::Instance().LastPressedWindow(), &OnLaptop.Window);
+        QAccessibleInterface *Switched =
+            QAccessible::queryAccessibleInterface(OnBoard.Control("Right"));
+        QVERIFY(Switched && Switched->actionInterface());
+        Switched->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Log.Text(), QString("Left down, Left click, Right click"));
+        QCOMPARE(TPointers::Instance().LastPressedWindow(), &OnBoard.Window);
     }
 
 private:
