@@ -120,6 +120,51 @@ private slots:
         QCOMPARE(Seen.Text, QStringLiteral("Face illisible."));
         QCOMPARE(Changes, 5);
     }
+
+    // The system gives no timer (it has none left): a die that cannot start
+    // rolling, or cannot go on, says so in one box instead of standing still.
+    // A die stopped between two faces rolls again at the tap that starts it.
+    void DieWhoseTimerCannotStartSaysSo_data() {
+        QTest::addColumn<bool>("Rolling");
+        QTest::newRow("as the roll starts") << false;
+        QTest::newRow("between two faces") << true;
+    }
+    void DieWhoseTimerCannotStartSaysSo() {
+        QFETCH(bool, Rolling);
+        TManualTimeSource Time;
+        const auto Tidy = qScopeGuard([&Time] {
+            Time.SetRefusing(false);
+            fmDe->im1dClick(fmDe->im1d);
+            Time.Advance(1000);
+        });
+        // A die of its own, which alone rolls at its tap.
+        fmDe->im2dsClick(fmDe->im2ds);
+        TRxDice *Die = fmDe->RxDice3;
+        if (Rolling) {
+            Tap(Die);
+            Time.Advance(Die->Interval());
+            QVERIFY(Die->Rotate());
+        }
+        TErrorBoxSeen Seen;
+        CloseErrorBoxWhenShown(Seen);
+        Time.SetRefusing(true);
+        if (Rolling)
+            Time.Advance(Die->Interval());
+        else
+            Tap(Die);
+        QCOMPARE(Seen.Count, 1);
+        QCOMPARE(Seen.Text, QString::fromUtf8("Le minuteur du système ne peut pas démarrer."));
+        QCOMPARE(Die->Rotate(), Rolling);
+
+        Time.SetRefusing(false);
+        if (Rolling)
+            Tap(Die);
+        Tap(Die);
+        QVERIFY(Die->Rotate());
+        const int Face = Die->Value();
+        Time.Advance(Die->Interval());
+        QVERIFY(Die->Value() != Face);
+    }
 };
 
 int main(int Argc, char **Argv) {
