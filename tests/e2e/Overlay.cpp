@@ -8,11 +8,7 @@
 
 #include <algorithm>
 
-namespace {
-QRect Stored(const char *Name) {
-    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
-}
-} // namespace
+using OverlayLayout::Stored;
 
 const QSize Layout::Panel1Size = Stored("Panel1").size();
 const QSize Layout::Panel2Size = Stored("Panel2").size();

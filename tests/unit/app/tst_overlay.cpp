@@ -15,11 +15,9 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <optional>
 
-namespace {
-QRect Stored(const char *Name) {
-    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
-}
+using OverlayLayout::Stored;
 
+namespace {
 // Where FormCreate puts Panel1: against the right edge of the offscreen
 // screen, 800 pixels wide.
 QRect Panel1AtStart() {

@@ -662,9 +662,9 @@ private slots:
         QCOMPARE(Panel.Window.size(), QSize(330, 190));
     }
 
-    // A finger that pressed a control which is gone before the finger lifts
-    // (its panel rebuilt meanwhile) ends its drag all the same: the same
-    // finger id, a new contact later, moves nothing.
+    // A finger that pressed a control which is deleted before the finger
+    // lifts ends its drag all the same: the same finger id, a new contact
+    // later, moves nothing.
     void FingerOfADeletedControlLeavesNoDragBehind_data() {
         QTest::addColumn<bool>("PressesAControl");
         QTest::newRow("pressed again on a control") << true;
