@@ -5,6 +5,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
+#include <QtTest/QTest>
 
 #include <algorithm>
 
@@ -182,4 +183,10 @@ QStringList WindowBeneathArguments(QSize Screen) {
             QString::number(Screen.height() - 40),
             QStringLiteral("#00a000"),
             QStringLiteral("#a0a000")};
+}
+
+void EndRun(std::unique_ptr<TOverlayRun> &Run) {
+    if (Run)
+        QCOMPARE(Run->Vexo.SanitizerReport(), QString());
+    Run.reset();
 }
