@@ -1,10 +1,10 @@
 // An error escaping a handler: one modal box captioned with the program's
 // title, the message with its full stop, and the program carries on.
 #include "ManualTimeSource.h"
+#include "ModalBox.h"
 #include "ProgramFixture.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
 
@@ -19,18 +19,13 @@ struct TErrorBoxSeen {
 
 // Watches for the modal box from inside its own loop, notes it and closes it.
 void CloseErrorBoxWhenShown(TErrorBoxSeen &Seen) {
-    QTimer::singleShot(0, [&Seen] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!Box) {
-            CloseErrorBoxWhenShown(Seen);
-            return;
-        }
+    WhenMessageBoxShown([&Seen](QMessageBox &Box) {
         ++Seen.Count;
-        Seen.Caption = Box->windowTitle();
-        Seen.Text = Box->text();
-        QVERIFY(Box->icon() == QMessageBox::Critical);
-        QCOMPARE(Box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-        Box->button(QMessageBox::Ok)->click();
+        Seen.Caption = Box.windowTitle();
+        Seen.Text = Box.text();
+        QVERIFY(Box.icon() == QMessageBox::Critical);
+        QCOMPARE(Box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        Box.button(QMessageBox::Ok)->click();
     });
 }
 
