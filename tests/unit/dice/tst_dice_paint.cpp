@@ -1,6 +1,7 @@
 // What a shown die puts on the screen: its face on its own colour inside a
 // one-pixel frame, at its natural size or doubled.
 #include "DicePictures.h"
+#include "FaceColours.h"
 
 #include "dice/RXDice.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr QRgb Magenta = 0xFFFF00FF;
+using FaceColours::Magenta;
 const QPoint DieAt(10, 20);
 
 bool HasMagenta(const QImage &Picture) {
