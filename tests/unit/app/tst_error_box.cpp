@@ -2,6 +2,7 @@
 // title, the message with its full stop, and the program carries on.
 #include "ManualTimeSource.h"
 #include "ModalBox.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 
 #include <QtCore/QScopeGuard>
@@ -35,10 +36,7 @@ class TestErrorBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
-    }
+    void initTestCase() { ShowOverlay(); }
 
     void MessageGetsAFullStopAfterALetterOrDigit_data() {
         QTest::addColumn<QString>("Message");
