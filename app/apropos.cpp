@@ -40,7 +40,8 @@ void TFormPropos::WidenForLongerTexts() {
 // The desktop opens the address in the user's browser; if it cannot, the
 // window stays as it is and says nothing.
 void TFormPropos::Label3Click(QObject *) {
-    // The address may be written as people write it (www.example.org): it is read
-    // as a web address, never as a local file or a command.
+    // The address may be written as people write it (www.example.org): Qt reads
+    // that as a web address. The build takes nothing else for it (a path or
+    // another scheme would be opened as a file or handed to its program).
     QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(Version::MakerAddress)));
 }

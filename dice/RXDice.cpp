@@ -47,6 +47,10 @@ void TRxDice::SetValue(int NewValue) {
 void TRxDice::LoadFace() {
     if (!Face)
         Face = std::make_unique<TBitmap>();
+    // Empty at the scale asked first: a face that cannot be drawn (out of
+    // memory) leaves the die's colour, not a stale face, and is reported once,
+    // not again at every paint, the error box's own among them.
+    Face->SetSize(0, 0, PictureScale());
     Face->LoadFromResourceName(QString::fromLatin1(FaceNames[DiceValue]), PictureScale());
 }
 

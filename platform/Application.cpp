@@ -26,8 +26,10 @@ namespace {
 int QtArgc = 1;
 char *QtArgv[] = {nullptr, nullptr};
 
-// While the window system is being brought up, Qt's diagnostics only restate
-// a failure that we report in one line of our own.
+// While the window system is being brought up, Qt's diagnostics are dropped,
+// whatever they say: a failure there takes Qt several lines that we replace
+// with one of our own, and its warnings at that stage (a runtime directory it
+// had to make up, say) tell a teacher nothing to act on.
 void StartupMessageHandler(QtMsgType Type, const QMessageLogContext &, const QString &) {
     if (Type != QtFatalMsg)
         return;

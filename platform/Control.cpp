@@ -33,6 +33,10 @@ TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRe
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
+TControl::~TControl() {
+    TPointers::Instance().ControlDeleted(*this);
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     const int Scale = Zoom();
     const QPoint Origin = WindowOrigin();
@@ -171,6 +175,7 @@ void TControl::SetFocus() {
 }
 
 void TControl::Press() {
+    TPointers::Instance().PressedWithoutPointer(*this);
     RunGuarded([&] { Click(); });
 }
 

@@ -34,6 +34,7 @@ public:
     };
 
     explicit TControl(QWidget *Parent = nullptr);
+    ~TControl() override;
 
     // In layout pixels: on a panel zoomed k times, each is k x k pixels of
     // the screen. A window's own place is the desktop's; a panel shown as a

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "ExceptionGuard.h"
 #include "Graphics.h"
 
 #include <QtGui/QPainter>
@@ -15,8 +16,17 @@ void TImage::SetPicture(const QString &ResourceName) {
 // The picture is the one drawn for the screen the panel is on now: moved to
 // a screen of another scale, it is drawn afresh.
 void TImage::paintEvent(QPaintEvent *) {
-    if (!PictureName.isEmpty() && Content.Scale() != PictureScale())
+    RunGuarded([&] { DrawPicture(); });
+}
+
+void TImage::DrawPicture() {
+    if (!PictureName.isEmpty() && Content.Scale() != PictureScale()) {
+        // Empty at the new scale first: a picture that cannot be drawn (out
+        // of memory) is reported once, not again at every paint, the error
+        // box's own among them.
+        Content.SetSize(0, 0, PictureScale());
         Content.LoadFromResourceName(PictureName, PictureScale());
+    }
     if (Content.Empty())
         return;
     QPainter Canvas(this);

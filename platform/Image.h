@@ -20,6 +20,8 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    void DrawPicture();
+
     QString PictureName;
     TBitmap Content;
 };

@@ -39,8 +39,12 @@ void TPointerDrags::FollowPinch(TPinch &Pinch) {
     Pinch.Distance = Now;
     const TDrag &First = Drags[Pinch.First];
     const QPoint Between = (First.Now + Drags[Pinch.Second].Now) / 2;
-    if (First.Ends.Pinched && First.Window)
-        First.Ends.Pinched(Steps, Between);
+    if (!First.Ends.Pinched || !First.Window)
+        return;
+    // A copy: what the window does at the step (a zoom, an error box whose
+    // loop delivers the fingers' releases) may end this drag and free its own.
+    const auto Pinched = First.Ends.Pinched;
+    Pinched(Steps, Between);
 }
 
 // The finger left alone drags on from where it is now.

@@ -40,6 +40,8 @@ public:
     void Cancel(TPointer Pointer);
     // The window system reports that Window has moved.
     void Moved(QWidget *Window);
+    // The pointer's drag ends with nothing told: the window stays where it is.
+    void Forget(TPointer Pointer);
 
 private:
     struct TDrag {
@@ -61,7 +63,6 @@ private:
     qreal Distance(const TPinch &Pinch) const;
     void FollowPinch(TPinch &Pinch);
     void RestartDrag(TPointer Pointer);
-    void Forget(TPointer Pointer);
     void Drop(TPointer Pointer);
 
     QHash<TPointer, TDrag> Drags;

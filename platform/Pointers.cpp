@@ -94,6 +94,10 @@ bool TPointers::DragByCurrentPress(QWidget *Window, TDragEnds Ends) {
     return true;
 }
 
+void TPointers::PressedWithoutPointer(const TControl &Control) {
+    LastWindow = Control.window();
+}
+
 void TPointers::MousePressed(TControl &Control, const QMouseEvent &Event) {
     LastMousePressTimes.insert(Event.pointingDevice(), Event.timestamp());
     Pressed(Control, PointerOf(Event), ToButton(Event.button()),
@@ -161,6 +165,18 @@ void TPointers::CancelTouches(const QInputDevice *Device) {
         }
         ClickPresses.remove(Touch.key());
         Drags.Cancel(Touch.key());
+        Touch = TouchTargets.erase(Touch);
+    }
+}
+
+void TPointers::ControlDeleted(const TControl &Control) {
+    for (auto Touch = TouchTargets.begin(); Touch != TouchTargets.end();) {
+        if (Touch.value() != &Control) {
+            ++Touch;
+            continue;
+        }
+        ClickPresses.remove(Touch.key());
+        Drags.Forget(Touch.key());
         Touch = TouchTargets.erase(Touch);
     }
 }

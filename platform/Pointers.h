@@ -37,6 +37,10 @@ public:
     void MouseMoved(const QMouseEvent &Event);
     void MouseReleased(TControl &Control, const QMouseEvent &Event);
     void Touched(TControl &Receiver, const QTouchEvent &Event);
+    // Control is being deleted: Qt delivers nothing more of the fingers that
+    // pressed it, which let go here, with no click. A window they dragged
+    // stays where it is: no program code runs from a destructor.
+    void ControlDeleted(const TControl &Control);
     // A window of ours was moved, by us or by the window manager.
     void WindowMoved(QWidget &Window) { Drags.Moved(&Window); }
 
@@ -44,6 +48,9 @@ public:
     // from where it was grabbed, until that pointer is released. Returns at
     // once; false outside a press's handler.
     bool DragByCurrentPress(QWidget *Window, TDragEnds Ends);
+    // A press that is no pointer's (a switch, a screen reader) is the last
+    // press all the same.
+    void PressedWithoutPointer(const TControl &Control);
     // The window of the control pressed last, where a window it opens belongs;
     // null when none.
     QWidget *LastPressedWindow() const { return LastWindow; }

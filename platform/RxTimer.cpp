@@ -4,6 +4,8 @@
 
 #include <QtCore/QPointer>
 
+#include <stdexcept>
+
 TRxTimer::TRxTimer(QObject *Owner) : QObject(Owner) {}
 
 TRxTimer::~TRxTimer() {
@@ -37,6 +39,9 @@ void TRxTimer::Arm() {
         return;
     WaitSource = &TTimeSource::Current();
     PendingWait = WaitSource->Schedule(IntervalMs, [this] { Fire(); });
+    // Without a word the die would stand still as if rolling.
+    if (PendingWait == 0)
+        throw std::runtime_error("Le minuteur du système ne peut pas démarrer");
 }
 
 void TRxTimer::Disarm() {
@@ -56,5 +61,7 @@ void TRxTimer::Fire() {
     if (!Alive)
         return;
     Firing = false;
-    Arm();
+    // No handler of the program's is running to hear that the next wait
+    // cannot start: reported here, the timer stopped.
+    RunGuarded([&] { Arm(); });
 }

@@ -9,7 +9,9 @@
 // A periodic timer whose calls never overlap and never pile up: each wait of
 // Interval ms starts only after the previous call has returned, so a busy main
 // thread slows the ticks down instead of queueing them. Every call runs on the
-// main thread. The handler may release the timer that is calling it.
+// main thread. The handler may release the timer that is calling it. A wait
+// that the system cannot start is an error: thrown to the property write that
+// asked for it, reported after a call.
 class TRxTimer : public QObject {
 public:
     explicit TRxTimer(QObject *Owner);

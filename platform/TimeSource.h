@@ -11,7 +11,9 @@ public:
 
     virtual ~TTimeSource() = default;
     virtual std::uint64_t Milliseconds() const = 0;
-    // Calls Callback once, on the main thread, Delay ms from now. Never 0.
+    // Calls Callback once, on the main thread, Delay ms from now. Returns 0,
+    // with nothing scheduled, when the system gives no timer (as Qt's
+    // startTimer does).
     virtual TTimerId Schedule(std::uint32_t Delay, std::function<void()> Callback) = 0;
     virtual void Cancel(TTimerId Id) = 0;
 

@@ -14,6 +14,9 @@ set(VEXO_FILE_DESCRIPTION "Des petits dés pour le Vexo...")
 # The maker's web address: shown and opened by the about window, and the
 # CompanyName of the version block.
 set(VEXO_MAKER_ADDRESS "www.example.org")
+if(NOT VEXO_MAKER_ADDRESS MATCHES "^(https?://)?[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+(/[^ ]*)?$")
+    message(FATAL_ERROR "The maker's address must be a web address (www.example.org or https://www.example.org/...), not ${VEXO_MAKER_ADDRESS}")
+endif()
 # The rights holder: LegalCopyright of the version block, and the third line of
 # the about window's text.
 set(VEXO_RIGHTS_HOLDER "Les auteurs de Vexo")

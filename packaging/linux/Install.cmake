@@ -1,8 +1,5 @@
 # The install rules: the program, its manual page, its menu entry, its AppStream
 # metadata and its icon at every size a menu or a software centre asks for.
-# The program ships no libraries of its own and finds Qt where the system keeps
-# it, so the installed binary carries no run-time search path.
-set_target_properties(vexo-des PROPERTIES INSTALL_RPATH "")
 install(TARGETS vexo-des RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The manual page carries the project's version; it is installed compressed,

@@ -42,9 +42,6 @@ if(WIN32)
     # The icon is not an #include, so the compiler's dependency scan misses it.
     set_property(SOURCE ${VEXO_RC_SCRIPT} TARGET_DIRECTORY vexo-des
         APPEND PROPERTY OBJECT_DEPENDS ${VEXO_RC_ICON_FILE})
-    # A windowed program: Windows opens no console beside it, and Qt's entry
-    # point calls main() from WinMain.
-    set_target_properties(vexo-des PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 
 # The Windows Installer package, from the same values.

@@ -5,14 +5,11 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
+#include <QtTest/QTest>
 
 #include <algorithm>
 
-namespace {
-QRect Stored(const char *Name) {
-    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
-}
-} // namespace
+using OverlayLayout::Stored;
 
 const QSize Layout::Panel1Size = Stored("Panel1").size();
 const QSize Layout::Panel2Size = Stored("Panel2").size();
@@ -186,4 +183,10 @@ QStringList WindowBeneathArguments(QSize Screen) {
             QString::number(Screen.height() - 40),
             QStringLiteral("#00a000"),
             QStringLiteral("#a0a000")};
+}
+
+void EndRun(std::unique_ptr<TOverlayRun> &Run) {
+    if (Run)
+        QCOMPARE(Run->Vexo.SanitizerReport(), QString());
+    Run.reset();
 }

@@ -104,5 +104,9 @@ public:
     TXSession::TWindow Panel1 = 0;
 };
 
+// The cleanup after each test function of a run: the test fails if the
+// sanitizers reported anything, and the run ends.
+void EndRun(std::unique_ptr<TOverlayRun> &Run);
+
 extern const QString ProgramTitle;
 extern const QString AboutTitle;

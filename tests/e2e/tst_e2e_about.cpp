@@ -66,11 +66,7 @@ class TestAbout : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void HelpPictureOpensOneFixedCentredWindow() {
         Run = std::make_unique<TOverlayRun>();

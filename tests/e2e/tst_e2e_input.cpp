@@ -41,11 +41,7 @@ class TestInput : public QObject {
     std::unique_ptr<TOverlayRun> Run;
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void ClicksPassThroughExceptOnThePanel_data() {
         QTest::addColumn<bool>("BeneathFirst");

@@ -98,11 +98,7 @@ class TestScaling : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void ScaleTwoShowsWhatScaleOneShowsZoomedTwice_data() {
         QTest::addColumn<QStringList>("Variables");

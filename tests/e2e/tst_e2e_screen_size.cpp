@@ -16,11 +16,7 @@ class TestScreenSize : public QObject {
     std::unique_ptr<TOverlayRun> Run;
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void PanelsComeBackOntoASmallerScreen_data() {
         QTest::addColumn<bool>("SeparateDice");

@@ -17,11 +17,7 @@ class TestStartup : public QObject {
     std::unique_ptr<TOverlayRun> Run;
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void OnlyPanel1ShowsInAWindowOfItsOwn_data() {
         QTest::addColumn<QSize>("ScreenSize");

@@ -67,11 +67,7 @@ private slots:
             QSKIP("Xorg with the dummy driver runs here only as root");
     }
 
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void DragFromTheLaptopLandsOnTheBoardAndZoomsThere_data() {
         QTest::addColumn<bool>("SeparateDice");

@@ -22,11 +22,7 @@ class TestWayland : public QObject {
     std::unique_ptr<TOverlayRun> Run;
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void TapsAndKeysReachTheWaylandWindowBeneath_data() {
         QTest::addColumn<TDesktop>("Desktop");

@@ -4,6 +4,7 @@
 // desktop integration rely on, and the larger scales show the same pictures
 // drawn sharp at their own size.
 #include "BitmapFile.h"
+#include "FaceColours.h"
 #include "FacePips.h"
 #include "IconFile.h"
 #include "Pixels.h"
@@ -28,10 +29,7 @@ using Pixels::Patches;
 using Pixels::Runs;
 using Pixels::TPatch;
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb LightGrey = 0xFFC0C0C0;
-constexpr QRgb Magenta = 0xFFFF00FF;
-constexpr QRgb White = 0xFFFFFFFF;
+using namespace FaceColours;
 // The overlay window keys this colour out: a pixel in it would be a hole.
 constexpr QRgb TransparentKey = 0xFF004080;
 // The small die of the toolbar tiles: edges, shaded left face, white, pips.

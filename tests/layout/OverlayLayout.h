@@ -39,3 +39,11 @@ private:
     QString Path;
     QHash<QString, TControl> Controls;
 };
+
+namespace OverlayLayout {
+// A control's rectangle in the program's own stored layout, relative to its
+// parent.
+inline QRect Stored(const char *ControlName) {
+    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(ControlName));
+}
+} // namespace OverlayLayout

@@ -1,5 +1,6 @@
 #include "FaceMeasure.h"
 
+#include "FaceColours.h"
 #include "FacePips.h"
 #include "Pixels.h"
 
@@ -16,9 +17,9 @@ namespace {
 
 constexpr int FaceSize = 64; // at scale 1
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb LightGrey = 0xFFC0C0C0;
-constexpr QRgb White = 0xFFFFFFFF;
+using FaceColours::Black;
+using FaceColours::LightGrey;
+using FaceColours::White;
 
 // A screenshot may pass through a display's colour conversion.
 constexpr int ColourTolerance = 8;

@@ -10,6 +10,8 @@ TManualTimeSource::~TManualTimeSource() {
 
 TTimeSource::TTimerId TManualTimeSource::Schedule(std::uint32_t Delay,
                                                   std::function<void()> Callback) {
+    if (Refusing)
+        return 0;
     const TTimerId Id = NextId++;
     Pending.emplace(std::make_pair(Now + Delay, Id), std::move(Callback));
     return Id;

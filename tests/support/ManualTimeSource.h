@@ -16,6 +16,9 @@ public:
     TTimerId Schedule(std::uint32_t Delay, std::function<void()> Callback) override;
     void Cancel(TTimerId Id) override;
 
+    // While set, every wait is refused as Qt refuses one when the system
+    // gives no more timers: Schedule returns 0 and nothing is pending.
+    void SetRefusing(bool Value) { Refusing = Value; }
     // Sets the low 32 bits that GetTickCount reads.
     void SetTickCount(std::uint32_t Tick);
     void Advance(std::uint64_t Milliseconds);
@@ -26,6 +29,7 @@ public:
 private:
     std::uint64_t Now = 1000;
     TTimerId NextId = 1;
+    bool Refusing = false;
     // Ordered by (due time, id): equal due times fire in scheduling order.
     std::map<std::pair<std::uint64_t, TTimerId>, std::function<void()>> Pending;
 };

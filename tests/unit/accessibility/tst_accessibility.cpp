@@ -2,6 +2,7 @@
 // with its role, name, value and actions, in the order it reads them; the
 // dice named for the mode shown; presses doing what taps do; and a roll told
 // as it starts and, once, with the face it stops on.
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 #include "UrlCounter.h"
 
@@ -80,19 +81,14 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase() {
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+        ShowOverlay();
         FormPropos->Show();
         QVERIFY(QTest::qWaitForWindowExposed(FormPropos));
     }
     void init() { Time = std::make_unique<TManualTimeSource>(); }
     void cleanup() {
         SetAccessibleEventWatcher(nullptr);
-        // Every stop completes before the clock the timers wait on goes away.
-        fmDe->im1dClick(fmDe->im1d);
-        Time->Advance(1000);
-        QCOMPARE(Time->PendingCount(), std::size_t(0));
-        Time.reset();
+        StopEveryDie(Time);
     }
 
     void EveryObjectIsReadAsWhatItIs_data() {

@@ -5,7 +5,9 @@
 #include "ProgramFixture.h"
 #include "UrlCounter.h"
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QFontMetrics>
 
@@ -13,6 +15,17 @@ namespace {
 
 TLabel *LabelNamed(const QString &Name) {
     return FormPropos->findChild<TLabel *>(Name);
+}
+
+// Whether the program has been asked to end: a quit already posted ends a loop
+// run now with 0, before the loop's own end with 1. That end is posted from
+// the loop's first round of posted events, so it waits for the next round:
+// within one round, the later exit would overwrite the quit's code.
+bool QuitIsWaiting() {
+    QEventLoop Loop;
+    QTimer::singleShot(0, &Loop,
+                       [&Loop] { QTimer::singleShot(0, &Loop, [&Loop] { Loop.exit(1); }); });
+    return Loop.exec() != 1;
 }
 
 } // namespace
@@ -118,7 +131,7 @@ private slots:
         FormPropos->close();
         QVERIFY(!FormPropos->isVisible());
         QVERIFY(fmDe->Panel1->isVisible());
-        QVERIFY(!Application->Terminated());
+        QVERIFY(!QuitIsWaiting());
         // Shown again, it comes back where it was left, not centred.
         fmDe->imHelpClick(fmDe->imHelp);
         QVERIFY(FormPropos->isVisible());

@@ -1,10 +1,11 @@
 // An error escaping a handler: one modal box captioned with the program's
 // title, the message with its full stop, and the program carries on.
 #include "ManualTimeSource.h"
+#include "ModalBox.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
 
@@ -19,18 +20,13 @@ struct TErrorBoxSeen {
 
 // Watches for the modal box from inside its own loop, notes it and closes it.
 void CloseErrorBoxWhenShown(TErrorBoxSeen &Seen) {
-    QTimer::singleShot(0, [&Seen] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!Box) {
-            CloseErrorBoxWhenShown(Seen);
-            return;
-        }
+    WhenMessageBoxShown([&Seen](QMessageBox &Box) {
         ++Seen.Count;
-        Seen.Caption = Box->windowTitle();
-        Seen.Text = Box->text();
-        QVERIFY(Box->icon() == QMessageBox::Critical);
-        QCOMPARE(Box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-        Box->button(QMessageBox::Ok)->click();
+        Seen.Caption = Box.windowTitle();
+        Seen.Text = Box.text();
+        QVERIFY(Box.icon() == QMessageBox::Critical);
+        QCOMPARE(Box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        Box.button(QMessageBox::Ok)->click();
     });
 }
 
@@ -40,10 +36,7 @@ class TestErrorBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
-    }
+    void initTestCase() { ShowOverlay(); }
 
     void MessageGetsAFullStopAfterALetterOrDigit_data() {
         QTest::addColumn<QString>("Message");
@@ -119,6 +112,51 @@ private slots:
         QCOMPARE(Seen.Count, 1);
         QCOMPARE(Seen.Text, QStringLiteral("Face illisible."));
         QCOMPARE(Changes, 5);
+    }
+
+    // The system gives no timer (it has none left): a die that cannot start
+    // rolling, or cannot go on, says so in one box instead of standing still.
+    // A die stopped between two faces rolls again at the tap that starts it.
+    void DieWhoseTimerCannotStartSaysSo_data() {
+        QTest::addColumn<bool>("Rolling");
+        QTest::newRow("as the roll starts") << false;
+        QTest::newRow("between two faces") << true;
+    }
+    void DieWhoseTimerCannotStartSaysSo() {
+        QFETCH(bool, Rolling);
+        TManualTimeSource Time;
+        const auto Tidy = qScopeGuard([&Time] {
+            Time.SetRefusing(false);
+            fmDe->im1dClick(fmDe->im1d);
+            Time.Advance(1000);
+        });
+        // A die of its own, which alone rolls at its tap.
+        fmDe->im2dsClick(fmDe->im2ds);
+        TRxDice *Die = fmDe->RxDice3;
+        if (Rolling) {
+            Tap(Die);
+            Time.Advance(Die->Interval());
+            QVERIFY(Die->Rotate());
+        }
+        TErrorBoxSeen Seen;
+        CloseErrorBoxWhenShown(Seen);
+        Time.SetRefusing(true);
+        if (Rolling)
+            Time.Advance(Die->Interval());
+        else
+            Tap(Die);
+        QCOMPARE(Seen.Count, 1);
+        QCOMPARE(Seen.Text, QString::fromUtf8("Le minuteur du système ne peut pas démarrer."));
+        QCOMPARE(Die->Rotate(), Rolling);
+
+        Time.SetRefusing(false);
+        if (Rolling)
+            Tap(Die);
+        Tap(Die);
+        QVERIFY(Die->Rotate());
+        const int Face = Die->Value();
+        Time.Advance(Die->Interval());
+        QVERIFY(Die->Value() != Face);
     }
 };
 

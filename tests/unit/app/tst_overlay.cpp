@@ -3,6 +3,7 @@
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "OverlayLayout.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 #include "platform/ScreenFit.h"
 
@@ -15,11 +16,9 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <optional>
 
-namespace {
-QRect Stored(const char *Name) {
-    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
-}
+using OverlayLayout::Stored;
 
+namespace {
 // Where FormCreate puts Panel1: against the right edge of the offscreen
 // screen, 800 pixels wide.
 QRect Panel1AtStart() {
@@ -32,22 +31,13 @@ class TestOverlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
-    }
+    void initTestCase() { ShowOverlay(); }
     void init() {
         Time = std::make_unique<TManualTimeSource>();
         const QRect Panel2 = Stored("Panel2");
         fmDe->Panel2->SetBounds(Panel2.left(), Panel2.top(), Panel2.width(), Panel2.height());
     }
-    void cleanup() {
-        // Every stop completes before the clock the timers wait on goes away.
-        fmDe->im1dClick(fmDe->im1d);
-        Time->Advance(1000);
-        QCOMPARE(Time->PendingCount(), std::size_t(0));
-        Time.reset();
-    }
+    void cleanup() { StopEveryDie(Time); }
 
     // Nothing of the program covers the screen: each panel is a small window
     // of its own, above ordinary windows and never taking the keyboard.

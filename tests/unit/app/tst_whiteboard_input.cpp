@@ -5,6 +5,7 @@
 #include "MouseSequence.h"
 #include "OverlayLayout.h"
 #include "PointerInput.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 
 #include <QtGui/QScreen>
@@ -41,8 +42,7 @@ private slots:
     void initTestCase() {
         // What the X11 plugin does: it makes no mouse events from a pen, Qt does.
         QWindowSystemInterfacePrivate::TabletEvent::setPlatformSynthesizesMouse(false);
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+        ShowOverlay();
         QCOMPARE(fmDe->Panel1->childAt(Panel1Body), nullptr);
         QCOMPARE(fmDe->Panel1->childAt(fmDe->Shape1->mapToParent(Panel1Bar)), fmDe->Shape1);
         QCOMPARE(fmDe->Panel2->childAt(fmDe->Shape2->mapToParent(Panel2Bar)), fmDe->Shape2);
@@ -57,11 +57,7 @@ private slots:
                            Panel1.top());
         fmDe->Panel2->move(TOverlayLayout::Stored().Bounds(QStringLiteral("Panel2")).topLeft());
     }
-    void cleanup() {
-        fmDe->im1dClick(fmDe->im1d);
-        Time->Advance(1000);
-        Time.reset();
-    }
+    void cleanup() { StopEveryDie(Time); }
 
     // Two taps on a die: the second is a double click only when it comes
     // within the double-click time; then the die toggles once, else twice.

@@ -1,13 +1,13 @@
 #include "DicePictures.h"
 
+#include "FaceColours.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
-namespace {
-constexpr QRgb Magenta = 0xFFFF00FF;
-}
+using FaceColours::Magenta;
 
 QImage ExpectedFace(int Value, TColor Background) {
     QImage Face =

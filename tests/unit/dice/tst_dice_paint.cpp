@@ -1,14 +1,22 @@
 // What a shown die puts on the screen: its face on its own colour inside a
 // one-pixel frame, at its natural size or doubled.
 #include "DicePictures.h"
+#include "FaceColours.h"
 
 #include "dice/RXDice.h"
+#include "platform/Bitmap.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/Panel.h"
+#include "platform/PanelWindow.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
+
+#include <new>
 
 namespace {
 
-constexpr QRgb Magenta = 0xFFFF00FF;
+using FaceColours::Magenta;
 const QPoint DieAt(10, 20);
 
 bool HasMagenta(const QImage &Picture) {
@@ -59,6 +67,7 @@ private slots:
     void NewValueShowsItsFace();
     void FrameShowsTheDieColourWhenShownAfterAHiddenValueWrite();
     void SizeOfTwiceTheFaceDoublesEveryPixel();
+    void FaceThatCannotBeDrawnIsReportedOnce();
 };
 
 void TestDicePaint::FaceShowsOnTheDieColourInsideAFrame_data() {
@@ -121,6 +130,42 @@ void TestDicePaint::SizeOfTwiceTheFaceDoublesEveryPixel() {
             Doubled.setPixel(X, Y, Face.pixel(X / 2, Y / 2));
     QCOMPARE(Pixels.copy(1, 1, 128, 128), Doubled);
     QVERIFY(FrameIs(Pixels, 0xFFFFFFFF));
+}
+
+// A face that cannot be drawn for its panel's new zoom (the memory for it
+// runs out) is reported once, as an error from a handler is, not again at each
+// paint (the error box's own among them); the die shows its colour instead
+// of a stale face.
+void TestDicePaint::FaceThatCannotBeDrawnIsReportedOnce() {
+    QWidget Form;
+    TPanel Panel;
+    Panel.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    Panel.setGeometry(200, 200, 100, 100);
+    Panel.BecomePanelWindow(Form);
+    auto *Die = new TRxDice(&Panel);
+    Die->SetColor(clRed);
+    Die->SetBounds(10, 10, 66, 66);
+    Panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Panel));
+
+    int Reports = 0;
+    SetExceptionReport([&](const std::exception *Error) {
+        QVERIFY(dynamic_cast<const std::bad_alloc *>(Error));
+        ++Reports;
+    });
+    TBitmap::SetPictureDrawer([](const QString &, qreal) -> QImage { throw std::bad_alloc(); });
+    const auto Restore = qScopeGuard([] {
+        SetExceptionReport(nullptr);
+        TBitmap::SetPictureDrawer(nullptr);
+    });
+    Panel.PanelWindow()->ZoomBy(1, Panel.geometry().topLeft());
+    QCOMPARE(Die->Zoom(), 2);
+    Die->grab();
+    const QImage Shown = Die->grab().toImage();
+
+    QCOMPARE(Reports, 1);
+    QCOMPARE(Shown.size(), QSize(132, 132));
+    QVERIFY(AllPixels(Shown, Shown.rect(), 0xFFFF0000));
 }
 
 QTEST_MAIN(TestDicePaint)

@@ -3,6 +3,7 @@
 // geometry: the pips of a face alike, its outline even, the toolbar's rims,
 // bevels, glyphs and small dice clean. The whole scales draw what they
 // always drew.
+#include "FaceColours.h"
 #include "FacePips.h"
 #include "Pixels.h"
 
@@ -24,10 +25,7 @@ using Pixels::Patches;
 using Pixels::Runs;
 using Pixels::TPatch;
 
-constexpr QRgb Black = 0xFF000000;
-constexpr QRgb LightGrey = 0xFFC0C0C0;
-constexpr QRgb Magenta = 0xFFFF00FF;
-constexpr QRgb White = 0xFFFFFFFF;
+using namespace FaceColours;
 constexpr QRgb Rim = 0xFFBDCCF0;
 
 // The scales of the desktops a classroom meets, times the panel's zooms.

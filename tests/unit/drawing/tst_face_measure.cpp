@@ -2,6 +2,7 @@
 // every face the drawing library draws at its size, on any light background,
 // and fails the 64-pixel face enlarged to that size, pixel by pixel or
 // smoothly.
+#include "FaceColours.h"
 #include "FaceMeasure.h"
 
 #include "drawing/Drawing.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr QRgb Magenta = 0xFFFF00FF;
-constexpr QRgb White = 0xFFFFFFFF;
+using FaceColours::Magenta;
+using FaceColours::White;
 
 enum class TMade { Drawn, PixelByPixel, Smoothly };
 

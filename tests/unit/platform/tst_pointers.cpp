@@ -6,13 +6,17 @@
 #include "PointerInput.h"
 #include "platform/Control.h"
 #include "platform/Panel.h"
+#include "platform/PointerDrag.h"
+#include "platform/Pointers.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -656,6 +660,85 @@ private slots:
         QCOMPARE(Panel.Window.pos(), Before + QPoint(50, 30));
         Input.Release(TPointerKind::Touch, &Panel.Window, Grip + QPoint(50, 30), Time += 16, 91);
         QCOMPARE(Panel.Window.size(), QSize(330, 190));
+    }
+
+    // A finger that pressed a control which is deleted before the finger
+    // lifts ends its drag all the same: the same finger id, a new contact
+    // later, moves nothing.
+    void FingerOfADeletedControlLeavesNoDragBehind_data() {
+        QTest::addColumn<bool>("PressesAControl");
+        QTest::newRow("pressed again on a control") << true;
+        QTest::newRow("pressed again outside our windows") << false;
+    }
+    void FingerOfADeletedControlLeavesNoDragBehind() {
+        QFETCH(bool, PressesAControl);
+        TRaised Log;
+        TDraggedWindow Dragged(Log, "Dragged", {400, 300});
+        TBareWindow Bare(Log, "Window", {100, 500});
+        QVERIFY(Dragged.Show());
+        QVERIFY(Bare.Show());
+        std::uint64_t Time = FreshMouseTime();
+        const QPoint Grip = Dragged.GripPoint();
+        Input.Press(TPointerKind::Touch, &Dragged.Window, Grip, Time, 101);
+        Input.Slide(TPointerKind::Touch, &Dragged.Window, Grip, Grip + QPoint(40, 20), Time, 101);
+        QCOMPARE(Dragged.Window.pos(), QPoint(440, 320));
+        delete Dragged.Grip;
+        Input.Release(TPointerKind::Touch, &Dragged.Window, Grip + QPoint(40, 20), Time += 16, 101);
+
+        const QPoint Pressed = PressesAControl ? Bare.Middle("Left") : QPoint(900, 100);
+        Input.Press(TPointerKind::Touch, &Bare.Window, Pressed, Time += 1000, 101);
+        Input.Slide(TPointerKind::Touch, &Bare.Window, Pressed, Pressed + QPoint(150, 90), Time,
+                    101);
+        Input.Release(TPointerKind::Touch, &Bare.Window, Pressed + QPoint(150, 90), Time += 16,
+                      101);
+        QCOMPARE(Dragged.Window.pos(), QPoint(440, 320));
+    }
+
+    // What a pinch tells its window may end the drag (an error box's own
+    // loop delivers the finger's release meanwhile): the call still has all
+    // it was given, and the drag ends once.
+    void PinchStepMayEndTheDragItReports() {
+        QWidget Window;
+        Window.setGeometry(400, 300, 165, 95);
+        TPointerDrags Drags;
+        const TPointer First{nullptr, 111};
+        const TPointer Second{nullptr, 112};
+        const std::array<int, 8> Given{1, 2, 3, 4, 5, 6, 7, 8};
+        std::array<int, 8> Seen{};
+        int Drops = 0;
+        TDragEnds FirstEnds;
+        FirstEnds.Pinched = [Given, &Drags, &Seen, First](int, QPoint) {
+            Drags.Cancel(First);
+            Seen = Given;
+        };
+        FirstEnds.Dropped = [&Drops](QPoint) { ++Drops; };
+        Drags.Start(&Window, First, QPoint(420, 310), std::move(FirstEnds));
+        Drags.Start(&Window, Second, QPoint(500, 360), {});
+        Drags.Follow(Second, QPoint(700, 480));
+        QCOMPARE(Seen, Given);
+        QCOMPARE(Drops, 0);
+        // The second finger, left alone, drags on.
+        Drags.Follow(Second, QPoint(710, 490));
+        QCOMPARE(Window.pos(), QPoint(410, 310));
+    }
+
+    // A press by a switch or a screen reader is a press like any other: what
+    // it opens belongs to the screen of the control pressed, not to that of
+    // the pointer's last press.
+    void PressByAssistiveTechnologyIsTheLastPress() {
+        TRaised Log;
+        TBareWindow OnLaptop(Log, "OnLaptop", {100, 100});
+        TBareWindow OnBoard(Log, "OnBoard", {1500, 300});
+        QVERIFY(OnLaptop.Show());
+        QVERIFY(OnBoard.Show());
+        Input.Tap(TPointerKind::Mouse, &OnLaptop.Window, OnLaptop.Middle("Left"), FreshMouseTime());
+        QCOMPARE(TPointers::Instance().LastPressedWindow(), &OnLaptop.Window);
+        QAccessibleInterface *Switched =
+            QAccessible::queryAccessibleInterface(OnBoard.Control("Right"));
+        QVERIFY(Switched && Switched->actionInterface());
+        Switched->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Log.Text(), QString("Left down, Left click, Right click"));
+        QCOMPARE(TPointers::Instance().LastPressedWindow(), &OnBoard.Window);
     }
 
 private:

@@ -1,5 +1,6 @@
 // The end of the session gets through the modal error box, which runs a loop
 // of its own: the box closes, the message loop ends and Run gives exit code 0.
+#include "ModalBox.h"
 #include "platform/Application.h"
 #include "platform/ExceptionGuard.h"
 
@@ -15,16 +16,6 @@ namespace {
 // Far beyond what the end takes: the box is closed and the loop ended with
 // another code.
 constexpr int StuckMs = 10000;
-
-// Waits, from inside the box's own loop, until the box is up, then runs Then.
-void WhenErrorBoxShown(const std::function<void()> &Then) {
-    QTimer::singleShot(0, [Then] {
-        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            Then();
-        else
-            WhenErrorBoxShown(Then);
-    });
-}
 } // namespace
 
 class TestSessionEnd : public QObject {
@@ -47,7 +38,7 @@ private slots:
         char *Argv[] = {Name, nullptr};
         TApplication Program(Argc, Argv);
         bool BoxShown = false;
-        WhenErrorBoxShown([&] {
+        WhenMessageBoxShown([&](QMessageBox &) {
             BoxShown = true;
             if (Signal) {
                 std::raise(Signal);

@@ -1,8 +1,10 @@
 // The periodic timer on a clock that moves only when the test says so: when it
 // calls, how often, and what survives a handler that throws or frees it.
 #include "ManualTimeSource.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/RxTimer.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -44,6 +46,8 @@ private slots:
     void HandlerMayDeleteItsOwnTimer();
     void DeletedTimerMakesNoFurtherCall();
     void ThrowingHandlerDoesNotStopTheTimer();
+    void WaitThatCannotStartIsAnError();
+    void NextWaitThatCannotStartIsReported();
 };
 
 void TestRxTimer::NewTimerWaitsForAHandler() {
@@ -210,6 +214,49 @@ void TestRxTimer::ThrowingHandlerDoesNotStopTheTimer() {
     Clock.Advance(180);
     QCOMPARE(Log.Calls, (TTimes{60, 120, 180}));
     QCOMPARE(Clock.PendingCount(), 1u);
+}
+
+// The system gives no more timers: the property write that would start the
+// wait fails with an error, which reaches the handler that wrote it; once
+// timers are given again, the next write starts it.
+void TestRxTimer::WaitThatCannotStartIsAnError() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(60);
+    Clock.SetRefusing(true);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, Timer.SetOnTimer(Log.Handler()));
+    Clock.SetRefusing(false);
+    Clock.Advance(600);
+    QVERIFY(Log.Calls.empty());
+
+    Timer.SetEnabled(true);
+    Clock.Advance(60);
+    QCOMPARE(Log.Calls, (TTimes{660}));
+}
+
+// Refused after a call, the next wait cannot be started by anyone's write: the
+// error is reported as one from a handler is, and the timer stops.
+void TestRxTimer::NextWaitThatCannotStartIsReported() {
+    TManualTimeSource Clock;
+    TCallLog Log(Clock);
+    QStringList Reported;
+    SetExceptionReport([&](const std::exception *Error) {
+        Reported << (Error ? QString::fromUtf8(Error->what()) : QString());
+    });
+    const auto Restore = qScopeGuard([] { SetExceptionReport(nullptr); });
+    TRxTimer Timer(nullptr);
+    Timer.SetInterval(60);
+    Timer.SetOnTimer(Log.Handler());
+    Clock.Advance(60);
+    Clock.SetRefusing(true);
+    Clock.Advance(60);
+    QCOMPARE(Log.Calls, (TTimes{60, 120}));
+    QCOMPARE(Reported,
+             QStringList{QString::fromUtf8("Le minuteur du système ne peut pas démarrer")});
+    Clock.SetRefusing(false);
+    Clock.Advance(600);
+    QCOMPARE(Log.Calls, (TTimes{60, 120}));
 }
 
 QTEST_GUILESS_MAIN(TestRxTimer)
