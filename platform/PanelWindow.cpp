@@ -5,6 +5,7 @@
 #include "ScreenFit.h"
 
 #include <QtGui/QWheelEvent>
+#include <QtGui/QWindow>
 
 #include <algorithm>
 
@@ -47,6 +48,7 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
         for (TControl *Control : Inside)
             Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
     Panel.setGeometry(Zoomed);
+    PlaceHiddenWindow();
     if (Value == Old)
         return;
     RunGuarded([&] {
@@ -84,6 +86,17 @@ TPanelPlace TPanelWindow::Place() const {
 void TPanelWindow::MoveTo(TPanelPlace Placed) {
     if (Placed != Place())
         SetZoom(Placed.Zoom, Placed.Bounds);
+}
+
+// Of a hidden window Qt only notes the new place, and asks the window system
+// for it as the window is shown again, just before mapping it; under openbox
+// Qt then takes the window to be at 0, 0, though it shows where asked, and
+// the next drag, zoom or change of screens starts from there. The hidden
+// window itself is moved, so that showing it asks for nothing.
+void TPanelWindow::PlaceHiddenWindow() {
+    QWindow *Window = Panel.windowHandle();
+    if (!Panel.isVisible() && Window && Window->geometry() != Panel.geometry())
+        Window->setGeometry(Panel.geometry());
 }
 
 // Qt moves a window to a screen of another scale with the pixels it had on the

@@ -53,6 +53,7 @@ private:
     TPanelPlace Place() const;
     void MoveTo(TPanelPlace Placed);
     void SetZoom(int Value, QRect Zoomed);
+    void PlaceHiddenWindow();
     void KeepItsSize();
 
     TControl &Panel;

@@ -191,6 +191,51 @@ private slots:
         QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
     }
 
+    // Panel2 hidden on the board (one-die mode) while the board is unplugged
+    // comes back onto the laptop as a shown one does; shown again, it is
+    // dragged and zoomed from where it shows, not from the desktop's corner.
+    void HiddenPanel2ComesBackAndMovesFromWhereItShows_data() {
+        QTest::addColumn<bool>("Zoom");
+        QTest::addColumn<QRect>("After");
+        // Grabbed 36, 13 from its corner at 1208, 500 and dropped at 600, 400.
+        QTest::newRow("dragged") << false << QRect(564, 387, 72, 95);
+        // One step about the grabbed point, kept on the laptop: 72 pixels
+        // from its right edge.
+        QTest::newRow("zoomed") << true << QRect(1136, 487, 144, 190);
+    }
+
+    void HiddenPanel2ComesBackAndMovesFromWhereItShows() {
+        QFETCH(bool, Zoom);
+        QFETCH(QRect, After);
+        TXSession::TWindow Panel2 = 0;
+        if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
+            return;
+        const TXSession &X = Run->Session;
+        if (!DragPanel(Panel2, Panel2Grip, QPoint(1600, 500), "Panel2"))
+            return;
+        QVERIFY(Run->TapPicture("im1d"));
+        QVERIFY(WaitFor([&] { return !X.Mapped(Panel2); }));
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"),
+                  {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
+        QVERIFY(WaitFor([&] { return X.ScreenSize() == Laptop.size(); }));
+        QVERIFY(Run->TapPicture("im2ds"));
+        const QPoint Back(1280 - 72, 500);
+        QVERIFY(WaitFor([&] { return Run->Panel2() && Panel2ShownAt(Run->Screen(), Back); }));
+        Panel2 = *Run->Panel2();
+        QCOMPARE(X.Geometry(Panel2), QRect(Back, Layout::Panel2Size));
+
+        if (Zoom)
+            QVERIFY(X.CtrlWheel(Back + Panel2Grip, 1));
+        else
+            QVERIFY(X.Drag(Back + Panel2Grip, QPoint(600, 400), 6, 1, [&](QPoint Pointer) {
+                return X.Geometry(Panel2).topLeft() == Pointer - Panel2Grip;
+            }));
+        QVERIFY2(WaitFor([&] { return X.Geometry(Panel2) == After; }),
+                 qPrintable(QStringLiteral("Panel2's window is %1; wanted %2")
+                                .arg(Describe(X.Geometry(Panel2)), Describe(After))));
+    }
+
     // Panel1 at the primary screen's top-right corner and Panel2 at its
     // top-left, wherever the primary screen is on the desktop.
     void PanelsStartAtThePrimaryScreensCorners_data() {
