@@ -2,10 +2,11 @@
 
 #include "Control.h"
 #include "ExceptionGuard.h"
-#include "ScreenFit.h"
 
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 
@@ -28,15 +29,17 @@ QPoint TPanelWindow::Origin() const {
 }
 
 void TPanelWindow::ZoomBy(int Steps, QPoint Anchor) {
-    const QRect Screen = ScreenOf(Panel.geometry(), DesktopScreens());
-    const int Largest = LargestZoomOn(LayoutSize, Screen, MaxZoom);
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen = ScreenShowing(Screens);
+    const int Largest = LargestZoomOn(LayoutSize, Screen ? *Screen : TScreenArea(), MaxZoom);
     const int Value = std::clamp(ZoomFactor + Steps, 1, Largest);
     if (Value == ZoomFactor)
         return;
-    const QPoint Corner = Anchor - (Anchor - Panel.pos()) * Value / ZoomFactor;
-    QRect Zoomed(Corner, LayoutSize * Value);
-    if (!Screen.isEmpty())
-        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, Screen));
+    PlaceBeforeScreensChanged.reset();
+    const QPoint Corner = SeenPlace(Screen).Bounds.topLeft();
+    QRect Zoomed(Anchor - (Anchor - Corner) * Value / ZoomFactor, LayoutSize * Value);
+    if (Screen)
+        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, *Screen));
     SetZoom(Value, Zoomed);
 }
 
@@ -70,21 +73,78 @@ bool TPanelWindow::Wheel(const QWheelEvent &Event) {
 }
 
 void TPanelWindow::Dropped(QPoint Pointer) {
-    const QRect Screen = ScreenOf(QRect(Pointer, QSize(1, 1)), DesktopScreens());
-    if (!Screen.isEmpty())
-        MoveTo(PlacedOnScreen(Place(), LayoutSize, Screen, MaxZoom));
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen = ScreenAreaOf(QRect(Pointer, QSize(1, 1)), Screens);
+    if (!Screen)
+        return;
+    PlaceBeforeScreensChanged.reset();
+    MoveTo(PlacedOnScreen(SeenPlace(Screen), LayoutSize, *Screen, MaxZoom), Screens);
+}
+
+void TPanelWindow::ScreensChanging() {
+    if (!PlaceBeforeScreensChanged && !DeviceBounds().isNull())
+        PlaceBeforeScreensChanged = TPanelPlace{DeviceBounds(), ZoomFactor};
+    KeepOnScreens();
+}
+
+// Placed as if the steps between had not been: from where the panel was
+// before the screens began to change, in the devices' pixels, which a change
+// of screens leaves as they are.
+void TPanelWindow::ScreensSettled() {
+    const std::optional<TPanelPlace> Before = std::exchange(PlaceBeforeScreensChanged, {});
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen = Before ? ScreenAreaShowing(Before->Bounds, Screens) : nullptr;
+    if (!Screen) {
+        KeepOnScreens();
+        return;
+    }
+    const TPanelPlace From{
+        QRect(FromDevice(Before->Bounds.topLeft(), *Screen), LayoutSize * Before->Zoom),
+        Before->Zoom};
+    MoveTo(PlacedOnScreens(From, LayoutSize, Screens, MaxZoom), Screens);
 }
 
 void TPanelWindow::KeepOnScreens() {
-    MoveTo(PlacedOnScreens(Place(), LayoutSize, DesktopScreens(), MaxZoom));
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TPanelPlace Seen = SeenPlace(ScreenShowing(Screens));
+    MoveTo(PlacedOnScreens(Seen, LayoutSize, Screens, MaxZoom), Screens);
 }
 
 TPanelPlace TPanelWindow::Place() const {
     return TPanelPlace{Panel.geometry(), ZoomFactor};
 }
 
-void TPanelWindow::MoveTo(TPanelPlace Placed) {
-    if (Placed != Place())
+QRect TPanelWindow::DeviceBounds() const {
+    const QWindow *Window = Panel.windowHandle();
+    return Window && Window->handle() ? Window->handle()->geometry() : QRect();
+}
+
+const TScreenArea *TPanelWindow::ScreenShowing(const QList<TScreenArea> &Screens) const {
+    const QRect Shown = DeviceBounds();
+    return Shown.isNull() ? ScreenAreaOf(Panel.geometry(), Screens)
+                          : ScreenAreaShowing(Shown, Screens);
+}
+
+// Qt counts a window's place at the scale of the screen it last saw the
+// window on; a change of screens can leave the window on another one, of
+// another scale, without Qt seeing it move. The window system's place is
+// where it shows.
+TPanelPlace TPanelWindow::SeenPlace(const TScreenArea *Screen) const {
+    const QRect Shown = DeviceBounds();
+    if (!Screen || Shown.isNull())
+        return Place();
+    return TPanelPlace{QRect(FromDevice(Shown.topLeft(), *Screen), LayoutSize * ZoomFactor),
+                       ZoomFactor};
+}
+
+// Also when Qt has the window on a screen other than the one it is placed on:
+// told the place, Qt finds that screen and asks for the window's size at its
+// scale.
+void TPanelWindow::MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens) {
+    const TScreenArea *Screen = ScreenAreaOf(Placed.Bounds, Screens);
+    const QScreen *QtScreen = Panel.windowHandle() ? Panel.windowHandle()->screen() : nullptr;
+    const bool OnAnotherScreen = Screen && QtScreen && QtScreen->geometry() != Screen->Bounds;
+    if (Placed != Place() || OnAnotherScreen)
         SetZoom(Placed.Zoom, Placed.Bounds);
 }
 
@@ -109,8 +169,26 @@ bool TPanelWindow::eventFilter(QObject *Watched, QEvent *Event) {
     return QObject::eventFilter(Watched, Event);
 }
 
+// Qt chose the screen by the middle of the window, in the device's pixels,
+// also from a report that was on its way while the window was placed (as a
+// drop follows the last moves of a drag). The panel takes its size on that
+// screen, its middle kept there: resized from its corner, the middle could
+// cross back to the other screen, where Qt would size it again, without end.
 void TPanelWindow::KeepItsSize() {
-    const QRect Wanted(Panel.pos(), LayoutSize * ZoomFactor);
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const QRect Shown = DeviceBounds();
+    const TScreenArea *Screen = nullptr;
+    for (const TScreenArea &Candidate : Screens)
+        if (!Shown.isNull() && Candidate.Device.contains(Shown.center()))
+            Screen = &Candidate;
+    if (!Screen)
+        Screen = ScreenShowing(Screens);
+    QRect Wanted = SeenPlace(Screen).Bounds;
+    if (Screen)
+        Wanted.moveCenter(NearestOnScreens(Wanted.center(), {Screen->Bounds}));
     if (Panel.geometry() != Wanted)
         Panel.setGeometry(Wanted);
+    QWindow *Window = Panel.windowHandle();
+    if (Window && Window->geometry() != Wanted)
+        Window->setGeometry(Wanted);
 }

@@ -7,6 +7,8 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 
+#include <optional>
+
 class QWheelEvent;
 class QWidget;
 class TControl;
@@ -43,6 +45,11 @@ public:
     // nearest place wholly on the nearest, at a lower zoom where its own no
     // longer fits.
     void KeepOnScreens();
+    // A change of screens may come in steps (xrandr sets one monitor after
+    // the other): at each the panel is kept on the screens, and once they are
+    // still it is placed on them from where it was before the first.
+    void ScreensChanging();
+    void ScreensSettled();
     // The program gave the panel another size, in layout pixels.
     void SetLayoutSize(QSize Value) { LayoutSize = Value; }
 
@@ -50,8 +57,15 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Qt's record of the panel's place, and the window system's, in the
+    // device's pixels (null while the panel has no window yet).
     TPanelPlace Place() const;
-    void MoveTo(TPanelPlace Placed);
+    QRect DeviceBounds() const;
+    // The screen that shows the most of the panel, and where on it the panel
+    // shows, in Qt's pixels.
+    const TScreenArea *ScreenShowing(const QList<TScreenArea> &Screens) const;
+    TPanelPlace SeenPlace(const TScreenArea *Screen) const;
+    void MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens);
     void SetZoom(int Value, QRect Zoomed);
     void PlaceHiddenWindow();
     void KeepItsSize();
@@ -63,6 +77,10 @@ private:
     // zoom, on whichever screen.
     QSize LayoutSize;
     int ZoomFactor = 1;
+    // While the screens change: the panel's place, in the device's pixels,
+    // and zoom before the first step; forgotten when the teacher moves or
+    // zooms the panel meanwhile.
+    std::optional<TPanelPlace> PlaceBeforeScreensChanged;
     // A wheel turns in eighths of a degree; a step is one notch (120), which a
     // touchpad gives in small parts.
     int WheelTurn = 0;

@@ -9,6 +9,7 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -234,6 +235,39 @@ private slots:
         QVERIFY2(WaitFor([&] { return X.Geometry(Panel2) == After; }),
                  qPrintable(QStringLiteral("Panel2's window is %1; wanted %2")
                                 .arg(Describe(X.Geometry(Panel2)), Describe(After))));
+    }
+
+    // One xrandr call moves the laptop to 1920,280 and the board to the
+    // desktop's corner; xrandr sets one monitor after the other, and between
+    // the two no screen shows the panels. Both lie wholly on the board before
+    // and after, and end where they were.
+    void LayoutSetInStepsLeavesThePanelsWhereTheyWere() {
+        TXSession::TWindow Panel2 = 0;
+        if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
+            return;
+        const TXSession &X = Run->Session;
+        const QRect Panel1At = X.Geometry(Run->Panel1);
+        const QRect Panel2At = X.Geometry(Panel2);
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"),
+                  {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--pos"),
+                   QStringLiteral("1920x280"), QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+                   QStringLiteral("--pos"), QStringLiteral("0x0")}));
+        QVERIFY(WaitFor([&] {
+            const QList<TXSession::TMonitor> Monitors = X.Monitors();
+            return std::any_of(Monitors.cbegin(), Monitors.cend(),
+                               [](const TXSession::TMonitor &Monitor) {
+                                   return Monitor.Geometry == QRect(1920, 280, 1280, 800);
+                               });
+        }));
+        QVERIFY2(
+            WaitFor([&] {
+                return X.Geometry(Run->Panel1) == Panel1At && X.Geometry(Panel2) == Panel2At;
+            }),
+            qPrintable(QStringLiteral("Panel1's window is %1, Panel2's %2; wanted %3 and %4")
+                           .arg(Describe(X.Geometry(Run->Panel1)), Describe(X.Geometry(Panel2)),
+                                Describe(Panel1At), Describe(Panel2At))));
+        QVERIFY(WaitFor([&] { return Panel1ShownAt(Run->Screen(), Panel1At.topLeft()); }));
     }
 
     // Panel1 at the primary screen's top-right corner and Panel2 at its
