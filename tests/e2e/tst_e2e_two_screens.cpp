@@ -19,6 +19,9 @@ namespace {
 // of Panel2's.
 const QPoint Panel1Grip(46, 12);
 const QPoint Panel2Grip(36, 13);
+
+// What happens to Panel2 once it is shown again.
+enum TNext { Dragged, Zoomed, LaptopLowered };
 } // namespace
 
 class TestTwoScreens : public QObject {
@@ -194,19 +197,22 @@ private slots:
 
     // Panel2 hidden on the board (one-die mode) while the board is unplugged
     // comes back onto the laptop as a shown one does; shown again, it is
-    // dragged and zoomed from where it shows, not from the desktop's corner.
+    // dragged, zoomed and kept on the laptop from where it shows, not from
+    // the desktop's corner.
     void HiddenPanel2ComesBackAndMovesFromWhereItShows_data() {
-        QTest::addColumn<bool>("Zoom");
+        QTest::addColumn<int>("Next");
         QTest::addColumn<QRect>("After");
         // Grabbed 36, 13 from its corner at 1208, 500 and dropped at 600, 400.
-        QTest::newRow("dragged") << false << QRect(564, 387, 72, 95);
+        QTest::newRow("dragged") << int(Dragged) << QRect(564, 387, 72, 95);
         // One step about the grabbed point, kept on the laptop: 72 pixels
         // from its right edge.
-        QTest::newRow("zoomed") << true << QRect(1136, 487, 144, 190);
+        QTest::newRow("zoomed") << int(Zoomed) << QRect(1136, 487, 144, 190);
+        QTest::newRow("laptop lowered to 800x600")
+            << int(LaptopLowered) << QRect(800 - 72, 500, 72, 95);
     }
 
     void HiddenPanel2ComesBackAndMovesFromWhereItShows() {
-        QFETCH(bool, Zoom);
+        QFETCH(int, Next);
         QFETCH(QRect, After);
         TXSession::TWindow Panel2 = 0;
         if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
@@ -226,12 +232,21 @@ private slots:
         Panel2 = *Run->Panel2();
         QCOMPARE(X.Geometry(Panel2), QRect(Back, Layout::Panel2Size));
 
-        if (Zoom)
-            QVERIFY(X.CtrlWheel(Back + Panel2Grip, 1));
-        else
+        switch (TNext(Next)) {
+        case Dragged:
             QVERIFY(X.Drag(Back + Panel2Grip, QPoint(600, 400), 6, 1, [&](QPoint Pointer) {
                 return X.Geometry(Panel2).topLeft() == Pointer - Panel2Grip;
             }));
+            break;
+        case Zoomed:
+            QVERIFY(X.CtrlWheel(Back + Panel2Grip, 1));
+            break;
+        case LaptopLowered:
+            QVERIFY(X.Run(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), QStringLiteral("DUMMY0"),
+                           QStringLiteral("--mode"), QStringLiteral("800x600")}));
+            break;
+        }
         QVERIFY2(WaitFor([&] { return X.Geometry(Panel2) == After; }),
                  qPrintable(QStringLiteral("Panel2's window is %1; wanted %2")
                                 .arg(Describe(X.Geometry(Panel2)), Describe(After))));
