@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "ExceptionGuard.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
@@ -139,13 +140,21 @@ TPanelPlace TPanelWindow::SeenPlace(const TScreenArea *Screen) const {
 
 // Also when Qt has the window on a screen other than the one it is placed on:
 // told the place, Qt finds that screen and asks for the window's size at its
-// scale.
+// scale. Told a place it already has, Qt does nothing: it is told the screen.
 void TPanelWindow::MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens) {
     const TScreenArea *Screen = ScreenAreaOf(Placed.Bounds, Screens);
-    const QScreen *QtScreen = Panel.windowHandle() ? Panel.windowHandle()->screen() : nullptr;
-    const bool OnAnotherScreen = Screen && QtScreen && QtScreen->geometry() != Screen->Bounds;
-    if (Placed != Place() || OnAnotherScreen)
+    const auto OnAnotherScreen = [&] {
+        const QWindow *Window = Panel.windowHandle();
+        return Screen && Window && Window->screen() &&
+               Window->screen()->geometry() != Screen->Bounds;
+    };
+    if (Placed != Place() || OnAnotherScreen())
         SetZoom(Placed.Zoom, Placed.Bounds);
+    if (!OnAnotherScreen())
+        return;
+    for (QScreen *Candidate : QGuiApplication::screens())
+        if (Candidate->geometry() == Screen->Bounds)
+            Panel.windowHandle()->setScreen(Candidate);
 }
 
 // Of a hidden window Qt only notes the new place, and asks the window system

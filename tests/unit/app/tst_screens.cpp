@@ -168,6 +168,30 @@ private slots:
         QCOMPARE(Time->PendingCount(), std::size_t(0));
     }
 
+    // The board goes to the desktop's corner, over the laptop, and the laptop
+    // away to its right: Panel1, where it was, now lies on the board, and is
+    // drawn at the board's scale, though it did not move.
+    void PanelLeftOnTheBoardByTheLaptopMovingAwayTakesItsScale() {
+        QScreen *BoardScreen = ScreenNamed(QStringLiteral("Board"));
+        QScreen *LaptopScreen = ScreenNamed(QStringLiteral("Laptop"));
+        QVERIFY(BoardScreen && LaptopScreen);
+        const auto Restore = qScopeGuard([&] {
+            MoveScreen(BoardScreen, Board.topLeft());
+            MoveScreen(LaptopScreen, Laptop.topLeft());
+            Time->Advance(1000);
+        });
+        TPanel *Panel = fmDe->Panel1;
+        DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(430, 325));
+        QCOMPARE(Panel->screen(), LaptopScreen);
+
+        MoveScreen(BoardScreen, QPoint(0, 0));
+        MoveScreen(LaptopScreen, QPoint(3840, 0));
+        Time->Advance(1000);
+        QCOMPARE(Panel->geometry(), QRect(400, 300, 165, 95));
+        QCOMPARE(Panel->screen(), BoardScreen);
+        QCOMPARE(fmDe->RxDice1->grab().size(), QSize(66, 66));
+    }
+
     // The about window opens in the middle of the screen of the panel whose
     // picture was tapped, here the laptop's, not the primary one.
     void AboutWindowOpensOnThePanelsScreen() {
