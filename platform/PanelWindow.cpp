@@ -83,8 +83,10 @@ void TPanelWindow::Dropped(QPoint Pointer) {
 }
 
 void TPanelWindow::ScreensChanging() {
-    if (!PlaceBeforeScreensChanged && !DeviceBounds().isNull())
+    if (!PlaceBeforeScreensChanged && !DeviceBounds().isNull()) {
         PlaceBeforeScreensChanged = TPanelPlace{DeviceBounds(), ZoomFactor};
+        ScreenBeforeScreensChanged = Panel.windowHandle()->screen();
+    }
     KeepOnScreens();
 }
 
@@ -94,7 +96,8 @@ void TPanelWindow::ScreensChanging() {
 void TPanelWindow::ScreensSettled() {
     const std::optional<TPanelPlace> Before = std::exchange(PlaceBeforeScreensChanged, {});
     const QList<TScreenArea> Screens = DesktopScreenAreas();
-    const TScreenArea *Screen = Before ? ScreenAreaShowing(Before->Bounds, Screens) : nullptr;
+    const TScreenArea *Screen =
+        Before ? ScreenOfWindow(Before->Bounds, ScreenBeforeScreensChanged, Screens) : nullptr;
     if (!Screen) {
         KeepOnScreens();
         return;
@@ -102,13 +105,15 @@ void TPanelWindow::ScreensSettled() {
     const TPanelPlace From{
         QRect(FromDevice(Before->Bounds.topLeft(), *Screen), LayoutSize * Before->Zoom),
         Before->Zoom};
-    MoveTo(PlacedOnScreens(From, LayoutSize, Screens, MaxZoom), Screens);
+    MoveTo(PlacedOnScreens(From, LayoutSize, {*Screen}, MaxZoom), Screens);
 }
 
+// A panel wholly on a screen is wholly on the one that shows the most of it.
 void TPanelWindow::KeepOnScreens() {
     const QList<TScreenArea> Screens = DesktopScreenAreas();
-    const TPanelPlace Seen = SeenPlace(ScreenShowing(Screens));
-    MoveTo(PlacedOnScreens(Seen, LayoutSize, Screens, MaxZoom), Screens);
+    const TScreenArea *Screen = ScreenShowing(Screens);
+    if (Screen)
+        MoveTo(PlacedOnScreens(SeenPlace(Screen), LayoutSize, {*Screen}, MaxZoom), Screens);
 }
 
 TPanelPlace TPanelWindow::Place() const {
@@ -122,8 +127,26 @@ QRect TPanelWindow::DeviceBounds() const {
 
 const TScreenArea *TPanelWindow::ScreenShowing(const QList<TScreenArea> &Screens) const {
     const QRect Shown = DeviceBounds();
-    return Shown.isNull() ? ScreenAreaOf(Panel.geometry(), Screens)
-                          : ScreenAreaShowing(Shown, Screens);
+    if (Shown.isNull())
+        return ScreenAreaOf(Panel.geometry(), Screens);
+    return ScreenOfWindow(Shown, Panel.windowHandle() ? Panel.windowHandle()->screen() : nullptr,
+                          Screens);
+}
+
+// Shown by none (its screen has become smaller, or gone), a window is on the
+// screen it was last on while that one is there: the devices' pixels leave
+// gaps between screens that Qt's do not, and the nearest by them may be
+// another.
+const TScreenArea *TPanelWindow::ScreenOfWindow(QRect Shown, const QScreen *Last,
+                                                const QList<TScreenArea> &Screens) {
+    const bool ShownByOne =
+        std::any_of(Screens.cbegin(), Screens.cend(),
+                    [&](const TScreenArea &Screen) { return Screen.Device.intersects(Shown); });
+    if (!ShownByOne && Last)
+        for (const TScreenArea &Screen : Screens)
+            if (Screen.Bounds == Last->geometry())
+                return &Screen;
+    return ScreenAreaShowing(Shown, Screens);
 }
 
 // Qt counts a window's place at the scale of the screen it last saw the

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QScreen;
 class QWheelEvent;
 class QWidget;
 class TControl;
@@ -64,6 +65,8 @@ private:
     // The screen that shows the most of the panel, and where on it the panel
     // shows, in Qt's pixels.
     const TScreenArea *ScreenShowing(const QList<TScreenArea> &Screens) const;
+    static const TScreenArea *ScreenOfWindow(QRect Shown, const QScreen *Last,
+                                             const QList<TScreenArea> &Screens);
     TPanelPlace SeenPlace(const TScreenArea *Screen) const;
     void MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens);
     void SetZoom(int Value, QRect Zoomed);
@@ -81,6 +84,7 @@ private:
     // and zoom before the first step; forgotten when the teacher moves or
     // zooms the panel meanwhile.
     std::optional<TPanelPlace> PlaceBeforeScreensChanged;
+    QPointer<QScreen> ScreenBeforeScreensChanged;
     // A wheel turns in eighths of a degree; a step is one notch (120), which a
     // touchpad gives in small parts.
     int WheelTurn = 0;
