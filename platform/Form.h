@@ -1,5 +1,6 @@
 #pragma once
 #include "Control.h"
+#include "TimeSource.h"
 
 #include <QtCore/QPointer>
 
@@ -105,6 +106,8 @@ private:
     void MakePanelWindows();
     void ShowPanelWindows();
     void KeepPanelsOnScreens();
+    void ScreensChanged();
+    void ScreensSettled();
     void OwnByTaskbarPanel(TControl *Panel);
 
     // The panels shown as windows of their own, which the form owns.
@@ -112,6 +115,9 @@ private:
     TForm *MainForm = nullptr;
     QString TaskbarTitle;
     TControl *TaskbarPanel = nullptr;
+    // Runs while the screens change, until they have been still for a moment.
+    TTimeSource *SettleSource = nullptr;
+    TTimeSource::TTimerId SettleTimer = 0;
     QString CaptionText;
     TBorderStyle Border = bsSizeable;
     TFormStyle Style = fsNormal;

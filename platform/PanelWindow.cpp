@@ -2,9 +2,12 @@
 
 #include "Control.h"
 #include "ExceptionGuard.h"
-#include "ScreenFit.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
+#include <QtGui/QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 
@@ -27,15 +30,17 @@ QPoint TPanelWindow::Origin() const {
 }
 
 void TPanelWindow::ZoomBy(int Steps, QPoint Anchor) {
-    const QRect Screen = ScreenOf(Panel.geometry(), DesktopScreens());
-    const int Largest = LargestZoomOn(LayoutSize, Screen, MaxZoom);
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen = ScreenShowing(Screens);
+    const int Largest = LargestZoomOn(LayoutSize, Screen ? *Screen : TScreenArea(), MaxZoom);
     const int Value = std::clamp(ZoomFactor + Steps, 1, Largest);
     if (Value == ZoomFactor)
         return;
-    const QPoint Corner = Anchor - (Anchor - Panel.pos()) * Value / ZoomFactor;
-    QRect Zoomed(Corner, LayoutSize * Value);
-    if (!Screen.isEmpty())
-        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, Screen));
+    PlaceBeforeScreensChanged.reset();
+    const QPoint Corner = SeenPlace(Screen).Bounds.topLeft();
+    QRect Zoomed(Anchor - (Anchor - Corner) * Value / ZoomFactor, LayoutSize * Value);
+    if (Screen)
+        Zoomed.moveTopLeft(KeptOnScreen(Zoomed, *Screen));
     SetZoom(Value, Zoomed);
 }
 
@@ -47,6 +52,7 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
         for (TControl *Control : Inside)
             Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
     Panel.setGeometry(Zoomed);
+    PlaceHiddenWindow();
     if (Value == Old)
         return;
     RunGuarded([&] {
@@ -73,22 +79,121 @@ bool TPanelWindow::Wheel(const QWheelEvent &Event) {
 }
 
 void TPanelWindow::Dropped(QPoint Pointer) {
-    const QRect Screen = ScreenOf(QRect(Pointer, QSize(1, 1)), DesktopScreens());
-    if (!Screen.isEmpty())
-        MoveTo(PlacedOnScreen(Place(), LayoutSize, Screen, MaxZoom));
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen = ScreenAreaOf(QRect(Pointer, QSize(1, 1)), Screens);
+    if (!Screen)
+        return;
+    PlaceBeforeScreensChanged.reset();
+    MoveTo(PlacedOnScreen(SeenPlace(Screen), LayoutSize, *Screen, MaxZoom), Screens);
 }
 
+void TPanelWindow::ScreensChanging() {
+    if (!PlaceBeforeScreensChanged && !DeviceBounds().isNull()) {
+        PlaceBeforeScreensChanged = TPanelPlace{DeviceBounds(), ZoomFactor};
+        ScreenBeforeScreensChanged = Panel.windowHandle()->screen();
+    }
+    KeepOnScreens();
+}
+
+// Placed as if the steps between had not been: from where the panel was
+// before the screens began to change, in the devices' pixels, which a change
+// of screens leaves as they are.
+void TPanelWindow::ScreensSettled() {
+    const std::optional<TPanelPlace> Before = std::exchange(PlaceBeforeScreensChanged, {});
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen =
+        Before ? ScreenOfWindow(Before->Bounds, ScreenBeforeScreensChanged, Screens) : nullptr;
+    if (!Screen) {
+        KeepOnScreens();
+        return;
+    }
+    const TPanelPlace From{
+        QRect(FromDevice(Before->Bounds.topLeft(), *Screen), LayoutSize * Before->Zoom),
+        Before->Zoom};
+    MoveTo(PlacedOnScreens(From, LayoutSize, {*Screen}, MaxZoom), Screens);
+}
+
+// A panel wholly on a screen is wholly on the one that shows the most of it.
 void TPanelWindow::KeepOnScreens() {
-    MoveTo(PlacedOnScreens(Place(), LayoutSize, DesktopScreens(), MaxZoom));
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const TScreenArea *Screen = ScreenShowing(Screens);
+    if (Screen)
+        MoveTo(PlacedOnScreens(SeenPlace(Screen), LayoutSize, {*Screen}, MaxZoom), Screens);
 }
 
 TPanelPlace TPanelWindow::Place() const {
     return TPanelPlace{Panel.geometry(), ZoomFactor};
 }
 
-void TPanelWindow::MoveTo(TPanelPlace Placed) {
-    if (Placed != Place())
+QRect TPanelWindow::DeviceBounds() const {
+    const QWindow *Window = Panel.windowHandle();
+    return Window && Window->handle() ? Window->handle()->geometry() : QRect();
+}
+
+const TScreenArea *TPanelWindow::ScreenShowing(const QList<TScreenArea> &Screens) const {
+    const QRect Shown = DeviceBounds();
+    if (Shown.isNull())
+        return ScreenAreaOf(Panel.geometry(), Screens);
+    return ScreenOfWindow(Shown, Panel.windowHandle() ? Panel.windowHandle()->screen() : nullptr,
+                          Screens);
+}
+
+// Shown by none (its screen has become smaller, or gone), a window is on the
+// screen it was last on while that one is there: the devices' pixels leave
+// gaps between screens that Qt's do not, and the nearest by them may be
+// another.
+const TScreenArea *TPanelWindow::ScreenOfWindow(QRect Shown, const QScreen *Last,
+                                                const QList<TScreenArea> &Screens) {
+    const bool ShownByOne =
+        std::any_of(Screens.cbegin(), Screens.cend(),
+                    [&](const TScreenArea &Screen) { return Screen.Device.intersects(Shown); });
+    if (!ShownByOne && Last)
+        for (const TScreenArea &Screen : Screens)
+            if (Screen.Bounds == Last->geometry())
+                return &Screen;
+    return ScreenAreaShowing(Shown, Screens);
+}
+
+// Qt counts a window's place at the scale of the screen it last saw the
+// window on; a change of screens can leave the window on another one, of
+// another scale, without Qt seeing it move. The window system's place is
+// where it shows.
+TPanelPlace TPanelWindow::SeenPlace(const TScreenArea *Screen) const {
+    const QRect Shown = DeviceBounds();
+    if (!Screen || Shown.isNull())
+        return Place();
+    return TPanelPlace{QRect(FromDevice(Shown.topLeft(), *Screen), LayoutSize * ZoomFactor),
+                       ZoomFactor};
+}
+
+// Also when Qt has the window on a screen other than the one it is placed on:
+// told the place, Qt finds that screen and asks for the window's size at its
+// scale. Told a place it already has, Qt does nothing: it is told the screen.
+void TPanelWindow::MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens) {
+    const TScreenArea *Screen = ScreenAreaOf(Placed.Bounds, Screens);
+    const auto OnAnotherScreen = [&] {
+        const QWindow *Window = Panel.windowHandle();
+        return Screen && Window && Window->screen() &&
+               Window->screen()->geometry() != Screen->Bounds;
+    };
+    if (Placed != Place() || OnAnotherScreen())
         SetZoom(Placed.Zoom, Placed.Bounds);
+    if (!OnAnotherScreen())
+        return;
+    for (QScreen *Candidate : QGuiApplication::screens())
+        if (Candidate->geometry() == Screen->Bounds)
+            Panel.windowHandle()->setScreen(Candidate);
+}
+
+// Of a hidden window Qt only notes the new place, and asks the window system
+// for it as the window is shown again, just before mapping it; under openbox
+// Qt then takes the window to be at 0, 0, though it shows where asked, and
+// the next drag, zoom or change of screens starts from there. The hidden
+// window itself is moved, so that showing it asks for nothing.
+void TPanelWindow::PlaceHiddenWindow() {
+    QWindow *Window = Panel.windowHandle();
+    if (!Panel.isVisible() && Window && Window->geometry() != Panel.geometry())
+        Window->setGeometry(Panel.geometry());
 }
 
 // Qt moves a window to a screen of another scale with the pixels it had on the
@@ -101,8 +206,26 @@ bool TPanelWindow::eventFilter(QObject *Watched, QEvent *Event) {
     return QObject::eventFilter(Watched, Event);
 }
 
+// Qt chose the screen by the middle of the window, in the device's pixels,
+// also from a report that was on its way while the window was placed (as a
+// drop follows the last moves of a drag). The panel takes its size on that
+// screen, its middle kept there: resized from its corner, the middle could
+// cross back to the other screen, where Qt would size it again, without end.
 void TPanelWindow::KeepItsSize() {
-    const QRect Wanted(Panel.pos(), LayoutSize * ZoomFactor);
+    const QList<TScreenArea> Screens = DesktopScreenAreas();
+    const QRect Shown = DeviceBounds();
+    const TScreenArea *Screen = nullptr;
+    for (const TScreenArea &Candidate : Screens)
+        if (!Shown.isNull() && Candidate.Device.contains(Shown.center()))
+            Screen = &Candidate;
+    if (!Screen)
+        Screen = ScreenShowing(Screens);
+    QRect Wanted = SeenPlace(Screen).Bounds;
+    if (Screen)
+        Wanted.moveCenter(NearestOnScreens(Wanted.center(), {Screen->Bounds}));
     if (Panel.geometry() != Wanted)
         Panel.setGeometry(Wanted);
+    QWindow *Window = Panel.windowHandle();
+    if (Window && Window->geometry() != Wanted)
+        Window->setGeometry(Wanted);
 }

@@ -7,6 +7,9 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 
+#include <optional>
+
+class QScreen;
 class QWheelEvent;
 class QWidget;
 class TControl;
@@ -47,6 +50,11 @@ public:
     // line: the panel at Zoom (1 to MaxZoom), its top-left corner at TopLeft.
     // The caller chose a zoom that fits the screen there.
     void StartAt(QPoint TopLeft, int Zoom);
+    // A change of screens may come in steps (xrandr sets one monitor after
+    // the other): at each the panel is kept on the screens, and once they are
+    // still it is placed on them from where it was before the first.
+    void ScreensChanging();
+    void ScreensSettled();
     // The program gave the panel another size, in layout pixels.
     void SetLayoutSize(QSize Value) { LayoutSize = Value; }
 
@@ -54,9 +62,19 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Qt's record of the panel's place, and the window system's, in the
+    // device's pixels (null while the panel has no window yet).
     TPanelPlace Place() const;
-    void MoveTo(TPanelPlace Placed);
+    QRect DeviceBounds() const;
+    // The screen that shows the most of the panel, and where on it the panel
+    // shows, in Qt's pixels.
+    const TScreenArea *ScreenShowing(const QList<TScreenArea> &Screens) const;
+    static const TScreenArea *ScreenOfWindow(QRect Shown, const QScreen *Last,
+                                             const QList<TScreenArea> &Screens);
+    TPanelPlace SeenPlace(const TScreenArea *Screen) const;
+    void MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens);
     void SetZoom(int Value, QRect Zoomed);
+    void PlaceHiddenWindow();
     void KeepItsSize();
 
     TControl &Panel;
@@ -66,6 +84,11 @@ private:
     // zoom, on whichever screen.
     QSize LayoutSize;
     int ZoomFactor = 1;
+    // While the screens change: the panel's place, in the device's pixels,
+    // and zoom before the first step; forgotten when the teacher moves or
+    // zooms the panel meanwhile.
+    std::optional<TPanelPlace> PlaceBeforeScreensChanged;
+    QPointer<QScreen> ScreenBeforeScreensChanged;
     // A wheel turns in eighths of a degree; a step is one notch (120), which a
     // touchpad gives in small parts.
     int WheelTurn = 0;

@@ -2,8 +2,10 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -29,18 +31,79 @@ qint64 Area(QRect Rect) {
     return Rect.isEmpty() ? 0 : qint64(Rect.width()) * Rect.height();
 }
 
-bool WhollyOnAScreen(QRect Window, const QList<QRect> &Screens) {
-    return std::any_of(Screens.cbegin(), Screens.cend(),
-                       [&](QRect Screen) { return Screen.contains(Window); });
+int ScaledLength(int Length, qreal Scale) {
+    return qRound(Length * Scale);
+}
+
+// The farthest a window Length device pixels long may lie from a screen's
+// edge, in Qt's pixels, and still end on the screen's Room device pixels; less
+// than 0 when it is longer than the room.
+int FarthestOffset(int Length, int Room, qreal Scale) {
+    int Offset = int(std::floor((Room - Length) / Scale));
+    while (ScaledLength(Offset + 1, Scale) + Length <= Room)
+        ++Offset;
+    while (Offset >= 0 && ScaledLength(Offset, Scale) + Length > Room)
+        --Offset;
+    return Offset;
+}
+
+int KeptAlong(int Start, int ScreenStart, int Length, int Room, qreal Scale) {
+    const int Farthest = std::max(0, FarthestOffset(Length, Room, Scale));
+    return ScreenStart + std::clamp(Start - ScreenStart, 0, Farthest);
+}
+
+bool WhollyOn(QRect Window, const TScreenArea &Screen) {
+    return Screen.Bounds.contains(Window) && Screen.Device.contains(OnDevice(Window, Screen));
+}
+
+int IndexOf(QRect Window, const QList<QRect> &Screens) {
+    int Found = -1;
+    qint64 MostShown = 0;
+    for (int Index = 0; Index < Screens.size(); ++Index) {
+        const qint64 Shown = Area(Screens[Index] & Window);
+        if (Shown > MostShown) {
+            MostShown = Shown;
+            Found = Index;
+        }
+    }
+    if (MostShown > 0)
+        return Found;
+    qint64 Nearest = std::numeric_limits<qint64>::max();
+    for (int Index = 0; Index < Screens.size(); ++Index) {
+        const qint64 Gap = SquaredGap(Window, Screens[Index]);
+        if (Gap < Nearest) {
+            Nearest = Gap;
+            Found = Index;
+        }
+    }
+    return Found;
+}
+
+const TScreenArea *AreaAt(int Index, const QList<TScreenArea> &Screens) {
+    return Index < 0 ? nullptr : &Screens[Index];
 }
 } // namespace
 
-QPoint KeptOnScreen(QRect Window, QRect Screen) {
-    const int Left =
-        std::max(Screen.left(), std::min(Window.left(), Screen.right() + 1 - Window.width()));
-    const int Top =
-        std::max(Screen.top(), std::min(Window.top(), Screen.bottom() + 1 - Window.height()));
-    return QPoint(Left, Top);
+QRect OnDevice(QRect Window, const TScreenArea &Screen) {
+    const QPoint Offset = Window.topLeft() - Screen.Bounds.topLeft();
+    return QRect(Screen.Device.topLeft() + QPoint(ScaledLength(Offset.x(), Screen.Scale),
+                                                  ScaledLength(Offset.y(), Screen.Scale)),
+                 QSize(ScaledLength(Window.width(), Screen.Scale),
+                       ScaledLength(Window.height(), Screen.Scale)));
+}
+
+QPoint FromDevice(QPoint At, const TScreenArea &Screen) {
+    const QPoint Offset = At - Screen.Device.topLeft();
+    return Screen.Bounds.topLeft() +
+           QPoint(qRound(Offset.x() / Screen.Scale), qRound(Offset.y() / Screen.Scale));
+}
+
+QPoint KeptOnScreen(QRect Window, const TScreenArea &Screen) {
+    const QSize Shown = OnDevice(Window, Screen).size();
+    return QPoint(KeptAlong(Window.left(), Screen.Bounds.left(), Shown.width(),
+                            Screen.Device.width(), Screen.Scale),
+                  KeptAlong(Window.top(), Screen.Bounds.top(), Shown.height(),
+                            Screen.Device.height(), Screen.Scale));
 }
 
 QPoint NearestOnScreens(QPoint At, const QList<QRect> &Screens) {
@@ -58,37 +121,36 @@ QPoint NearestOnScreens(QPoint At, const QList<QRect> &Screens) {
 }
 
 QRect ScreenOf(QRect Window, const QList<QRect> &Screens) {
-    QRect Found;
-    qint64 MostShown = 0;
-    for (QRect Screen : Screens) {
-        const qint64 Shown = Area(Screen & Window);
-        if (Shown > MostShown) {
-            MostShown = Shown;
-            Found = Screen;
-        }
-    }
-    if (MostShown > 0)
-        return Found;
-    qint64 Nearest = std::numeric_limits<qint64>::max();
-    for (QRect Screen : Screens) {
-        const qint64 Gap = SquaredGap(Window, Screen);
-        if (Gap < Nearest) {
-            Nearest = Gap;
-            Found = Screen;
-        }
-    }
-    return Found;
+    return Screens.value(IndexOf(Window, Screens));
 }
 
-int LargestZoomOn(QSize LayoutSize, QRect Screen, int MaxZoom) {
-    if (LayoutSize.isEmpty() || Screen.isEmpty())
+const TScreenArea *ScreenAreaOf(QRect Window, const QList<TScreenArea> &Screens) {
+    QList<QRect> Bounds;
+    for (const TScreenArea &Screen : Screens)
+        Bounds << Screen.Bounds;
+    return AreaAt(IndexOf(Window, Bounds), Screens);
+}
+
+const TScreenArea *ScreenAreaShowing(QRect DeviceWindow, const QList<TScreenArea> &Screens) {
+    QList<QRect> Devices;
+    for (const TScreenArea &Screen : Screens)
+        Devices << Screen.Device;
+    return AreaAt(IndexOf(DeviceWindow, Devices), Screens);
+}
+
+int LargestZoomOn(QSize LayoutSize, const TScreenArea &Screen, int MaxZoom) {
+    if (LayoutSize.isEmpty() || Screen.Device.isEmpty())
         return 1;
-    const int Fits =
-        std::min(Screen.width() / LayoutSize.width(), Screen.height() / LayoutSize.height());
-    return std::clamp(Fits, 1, MaxZoom);
+    for (int Zoom = MaxZoom; Zoom > 1; --Zoom) {
+        const QSize Shown = OnDevice(QRect(QPoint(), LayoutSize * Zoom), Screen).size();
+        if (Shown.width() <= Screen.Device.width() && Shown.height() <= Screen.Device.height())
+            return Zoom;
+    }
+    return 1;
 }
 
-TPanelPlace PlacedOnScreen(TPanelPlace Panel, QSize LayoutSize, QRect Screen, int MaxZoom) {
+TPanelPlace PlacedOnScreen(TPanelPlace Panel, QSize LayoutSize, const TScreenArea &Screen,
+                           int MaxZoom) {
     TPanelPlace Placed = Panel;
     Placed.Zoom = std::min(Panel.Zoom, LargestZoomOn(LayoutSize, Screen, MaxZoom));
     Placed.Bounds.setSize(LayoutSize * Placed.Zoom);
@@ -96,20 +158,42 @@ TPanelPlace PlacedOnScreen(TPanelPlace Panel, QSize LayoutSize, QRect Screen, in
     return Placed;
 }
 
-TPanelPlace PlacedOnScreens(TPanelPlace Panel, QSize LayoutSize, const QList<QRect> &Screens,
+TPanelPlace PlacedOnScreens(TPanelPlace Panel, QSize LayoutSize, const QList<TScreenArea> &Screens,
                             int MaxZoom) {
-    if (Screens.isEmpty() || WhollyOnAScreen(Panel.Bounds, Screens))
+    const bool Wholly =
+        std::any_of(Screens.cbegin(), Screens.cend(),
+                    [&](const TScreenArea &Screen) { return WhollyOn(Panel.Bounds, Screen); });
+    const TScreenArea *Screen = ScreenAreaOf(Panel.Bounds, Screens);
+    if (Wholly || !Screen)
         return Panel;
-    return PlacedOnScreen(Panel, LayoutSize, ScreenOf(Panel.Bounds, Screens), MaxZoom);
+    return PlacedOnScreen(Panel, LayoutSize, *Screen, MaxZoom);
 }
 
 QList<QRect> DesktopScreens() {
     QList<QRect> Screens;
+    for (const TScreenArea &Screen : DesktopScreenAreas())
+        Screens << Screen.Bounds;
+    return Screens;
+}
+
+// Qt scales a screen's pixels itself only by its own factor (set by
+// QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or the desktop's settings on X11);
+// a platform that scales them (Wayland's, macOS's) places windows in Qt's
+// pixels, and its device's pixels are then its concern. The device's own
+// rectangle is known only to the platform: Qt's is rounded.
+QList<TScreenArea> DesktopScreenAreas() {
+    QList<TScreenArea> Screens;
     for (const QScreen *Screen : QGuiApplication::screens()) {
+        const QPlatformScreen *Platform = Screen->handle();
+        const qreal Scale =
+            Platform ? Screen->devicePixelRatio() / Platform->devicePixelRatio() : 1;
+        const TScreenArea Area = qFuzzyCompare(Scale, 1)
+                                     ? TScreenArea(Screen->geometry())
+                                     : TScreenArea(Screen->geometry(), Platform->geometry(), Scale);
         if (Screen == QGuiApplication::primaryScreen())
-            Screens.prepend(Screen->geometry());
+            Screens.prepend(Area);
         else
-            Screens.append(Screen->geometry());
+            Screens.append(Area);
     }
     return Screens;
 }

@@ -13,7 +13,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -64,6 +66,22 @@ bool FaceLooksDrawn(const TOverlayRun &Run, double Scale, QString &Why) {
     if (!Drawn)
         Face.save(SavedName(QStringLiteral("face")));
     return Drawn;
+}
+
+// The laptop at 150 %, the board at 100 %, as a desktop's session sets them.
+TSessionSetup LaptopAtOneAndAHalf(TSessionSetup Setup = LaptopAndBoard()) {
+    Setup.Variables = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=DUMMY0=1.5;DUMMY1=1")};
+    return Setup;
+}
+
+// The program's mapped window other than Panel1 and the about window: Panel2,
+// at any scale.
+std::optional<TXSession::TWindow> OtherPanel(const TOverlayRun &Run) {
+    for (const TXSession::TWindow Window : Run.Session.ClientWindows(Run.Vexo.Pid()))
+        if (Window != Run.Panel1 && Run.Session.Mapped(Window) &&
+            Run.Session.NetWmName(Window) != AboutTitle)
+            return Window;
+    return std::nullopt;
 }
 
 // The die at scale 1: face 1 on the die's white.
@@ -200,6 +218,118 @@ private slots:
         QVERIFY2(Seen.size() >= 4, qPrintable(QStringLiteral("only %1 faces show while the die "
                                                              "rolls")
                                                   .arg(Seen.size())));
+    }
+
+    // The laptop at 150 % takes a lower mode: Panel1, against its right
+    // edge, stays wholly on it to the device's pixel, 248x142 as before (the
+    // window manager takes Qt's 248x143 in steps of 2).
+    void PanelStaysWhollyOnALowerModeAtOneAndAHalf_data() {
+        QTest::addColumn<QSize>("Mode");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("640x480") << QSize(640, 480);
+    }
+
+    void PanelStaysWhollyOnALowerModeAtOneAndAHalf() {
+        QFETCH(QSize, Mode);
+        if (::geteuid() != 0)
+            QSKIP("Xorg with the dummy driver runs here only as root");
+        Run = std::make_unique<TOverlayRun>(LaptopAtOneAndAHalf());
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+        const QSize Shown(248, 142);
+        QVERIFY(WaitFor([&] { return X.Geometry(Run->Panel1) == QRect(QPoint(1032, 5), Shown); }));
+        const QString ModeName = QStringLiteral("%1x%2").arg(Mode.width()).arg(Mode.height());
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"), {QStringLiteral("--output"), QStringLiteral("DUMMY0"),
+                                             QStringLiteral("--mode"), ModeName}));
+        const QRect Smaller(QPoint(0, 0), Mode);
+        const QRect Wanted(QPoint(Mode.width() - Shown.width(), 5), Shown);
+        QVERIFY2(WaitFor([&] { return X.Geometry(Run->Panel1) == Wanted; }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 on the laptop %2; wanted %3")
+                                .arg(Describe(X.Geometry(Run->Panel1)), Describe(Smaller),
+                                     Describe(Wanted))));
+    }
+
+    // The board unplugged and plugged back above or to the left of the
+    // laptop at 150 %: the laptop moves away, and the panels, where they
+    // were, now lie on the board at 100 %, where they take its size.
+    void PanelsLeftOnTheBoardTakeItsSize_data() {
+        QTest::addColumn<QString>("Place");
+        QTest::newRow("above") << QStringLiteral("--above");
+        QTest::newRow("to the left") << QStringLiteral("--left-of");
+    }
+
+    void PanelsLeftOnTheBoardTakeItsSize() {
+        QFETCH(QString, Place);
+        if (::geteuid() != 0)
+            QSKIP("Xorg with the dummy driver runs here only as root");
+        Run = std::make_unique<TOverlayRun>(LaptopAtOneAndAHalf());
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+        QVERIFY(WaitFor([&] { return X.Geometry(Run->Panel1).size() == QSize(248, 142); }));
+        const QPoint Panel1At = X.Geometry(Run->Panel1).topLeft();
+        QVERIFY(X.Click(Panel1At + Layout::PictureCentre("im2ds") * 3 / 2));
+        std::optional<TXSession::TWindow> Panel2;
+        QVERIFY(WaitFor([&] {
+            return (Panel2 = OtherPanel(*Run)) && X.Geometry(*Panel2).size() == QSize(108, 142);
+        }));
+        const QPoint Panel2At = X.Geometry(*Panel2).topLeft();
+
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"),
+                  {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
+        QVERIFY(WaitFor([&] { return X.ScreenSize() == Laptop.size(); }));
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"),
+                  {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--mode"),
+                   QStringLiteral("1920x1080b"), Place, QStringLiteral("DUMMY0")}));
+        const QRect BoardNow(0, 0, 1920, 1080);
+        QVERIFY(WaitFor([&] {
+            return std::any_of(
+                X.Monitors().cbegin(), X.Monitors().cend(),
+                [&](const TXSession::TMonitor &Monitor) { return Monitor.Geometry == BoardNow; });
+        }));
+        const QRect Panel1Wanted(Panel1At, Layout::Panel1Size);
+        const QRect Panel2Wanted(Panel2At, Layout::Panel2Size);
+        QVERIFY2(WaitFor([&] { return X.Geometry(Run->Panel1) == Panel1Wanted; }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 on the board; wanted %2")
+                                .arg(Describe(X.Geometry(Run->Panel1)), Describe(Panel1Wanted))));
+        QVERIFY2(WaitFor([&] { return X.Geometry(*Panel2) == Panel2Wanted; }),
+                 qPrintable(QStringLiteral("Panel2's window is %1 on the board; wanted %2")
+                                .arg(Describe(X.Geometry(*Panel2)), Describe(Panel2Wanted))));
+    }
+
+    // The laptop at 150 % and 800x600 with the board below it: Panel1,
+    // zoomed once, dropped by its grip near the laptop's bottom-right corner
+    // lands wholly on the laptop, not hanging over the board.
+    void DropAtOneAndAHalfLandsWhollyOnTheLaptop() {
+        if (::geteuid() != 0)
+            QSKIP("Xorg with the dummy driver runs here only as root");
+        TSessionSetup Setup(QSize(800, 600));
+        Setup.Outputs = {{QStringLiteral("DUMMY1"),
+                          Board.size(),
+                          {QStringLiteral("--below"), QStringLiteral("DUMMY0")},
+                          false}};
+        Run = std::make_unique<TOverlayRun>(LaptopAtOneAndAHalf(Setup));
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+        QVERIFY(WaitFor([&] { return X.Geometry(Run->Panel1).size() == QSize(248, 142); }));
+        const QSize Zoomed(494, 284);
+        QVERIFY(X.CtrlWheel(X.Geometry(Run->Panel1).topLeft() + Panel1Grip * 3 / 2, 1));
+        QVERIFY(WaitFor([&] { return X.Geometry(Run->Panel1).size() == Zoomed; }));
+        const QPoint Grab = X.Geometry(Run->Panel1).topLeft() + Panel1Grip * 3;
+        QVERIFY(X.Drag(Grab, QPoint(799, 477), 6, 1, [](QPoint) { return true; }));
+        const QRect LaptopNow(0, 0, 800, 600);
+        QVERIFY2(WaitFor([&] {
+                     const QRect Now = X.Geometry(Run->Panel1);
+                     return Now.size() == Zoomed && LaptopNow.contains(Now);
+                 }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 dropped on the laptop %2; "
+                                           "wanted 494x284 wholly on it")
+                                .arg(Describe(X.Geometry(Run->Panel1)), Describe(LaptopNow))));
     }
 
     // The laptop at 150 %, the board at 100 %: Panel1 goes from one to the

@@ -9,6 +9,7 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -18,6 +19,9 @@ namespace {
 // of Panel2's.
 const QPoint Panel1Grip(46, 12);
 const QPoint Panel2Grip(36, 13);
+
+// What happens to Panel2 once it is shown again.
+enum TNext { Dragged, Zoomed, LaptopLowered };
 } // namespace
 
 class TestTwoScreens : public QObject {
@@ -185,6 +189,96 @@ private slots:
         QVERIFY(X.Click(Die + QPoint(Layout::DieSize.width() / 2, Layout::DieSize.height() / 2)));
         QString Why;
         QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
+    }
+
+    // Panel2 hidden on the board (one-die mode) while the board is unplugged
+    // comes back onto the laptop as a shown one does; shown again, it is
+    // dragged, zoomed and kept on the laptop from where it shows, not from
+    // the desktop's corner.
+    void HiddenPanel2ComesBackAndMovesFromWhereItShows_data() {
+        QTest::addColumn<int>("Next");
+        QTest::addColumn<QRect>("After");
+        // Grabbed 36, 13 from its corner at 1208, 500 and dropped at 600, 400.
+        QTest::newRow("dragged") << int(Dragged) << QRect(564, 387, 72, 95);
+        // One step about the grabbed point, kept on the laptop: 72 pixels
+        // from its right edge.
+        QTest::newRow("zoomed") << int(Zoomed) << QRect(1136, 487, 144, 190);
+        QTest::newRow("laptop lowered to 800x600")
+            << int(LaptopLowered) << QRect(800 - 72, 500, 72, 95);
+    }
+
+    void HiddenPanel2ComesBackAndMovesFromWhereItShows() {
+        QFETCH(int, Next);
+        QFETCH(QRect, After);
+        TXSession::TWindow Panel2 = 0;
+        if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
+            return;
+        const TXSession &X = Run->Session;
+        if (!DragPanel(Panel2, Panel2Grip, QPoint(1600, 500), "Panel2"))
+            return;
+        QVERIFY(Run->TapPicture("im1d"));
+        QVERIFY(WaitFor([&] { return !X.Mapped(Panel2); }));
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"),
+                  {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--off")}));
+        QVERIFY(WaitFor([&] { return X.ScreenSize() == Laptop.size(); }));
+        QVERIFY(Run->TapPicture("im2ds"));
+        const QPoint Back(1280 - 72, 500);
+        QVERIFY(WaitFor([&] { return Run->Panel2() && Panel2ShownAt(Run->Screen(), Back); }));
+        Panel2 = *Run->Panel2();
+        QCOMPARE(X.Geometry(Panel2), QRect(Back, Layout::Panel2Size));
+
+        switch (TNext(Next)) {
+        case Dragged:
+            QVERIFY(X.Drag(Back + Panel2Grip, QPoint(600, 400), 6, 1, [&](QPoint Pointer) {
+                return X.Geometry(Panel2).topLeft() == Pointer - Panel2Grip;
+            }));
+            break;
+        case Zoomed:
+            QVERIFY(X.CtrlWheel(Back + Panel2Grip, 1));
+            break;
+        case LaptopLowered:
+            QVERIFY(X.Run(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), QStringLiteral("DUMMY0"),
+                           QStringLiteral("--mode"), QStringLiteral("800x600")}));
+            break;
+        }
+        QVERIFY2(WaitFor([&] { return X.Geometry(Panel2) == After; }),
+                 qPrintable(QStringLiteral("Panel2's window is %1; wanted %2")
+                                .arg(Describe(X.Geometry(Panel2)), Describe(After))));
+    }
+
+    // One xrandr call moves the laptop to 1920,280 and the board to the
+    // desktop's corner; xrandr sets one monitor after the other, and between
+    // the two no screen shows the panels. Both lie wholly on the board before
+    // and after, and end where they were.
+    void LayoutSetInStepsLeavesThePanelsWhereTheyWere() {
+        TXSession::TWindow Panel2 = 0;
+        if (!StartWithBothPanels(LaptopAndBoard(), Panel2))
+            return;
+        const TXSession &X = Run->Session;
+        const QRect Panel1At = X.Geometry(Run->Panel1);
+        const QRect Panel2At = X.Geometry(Panel2);
+        QVERIFY(
+            X.Run(QStringLiteral("xrandr"),
+                  {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--pos"),
+                   QStringLiteral("1920x280"), QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+                   QStringLiteral("--pos"), QStringLiteral("0x0")}));
+        QVERIFY(WaitFor([&] {
+            const QList<TXSession::TMonitor> Monitors = X.Monitors();
+            return std::any_of(Monitors.cbegin(), Monitors.cend(),
+                               [](const TXSession::TMonitor &Monitor) {
+                                   return Monitor.Geometry == QRect(1920, 280, 1280, 800);
+                               });
+        }));
+        QVERIFY2(
+            WaitFor([&] {
+                return X.Geometry(Run->Panel1) == Panel1At && X.Geometry(Panel2) == Panel2At;
+            }),
+            qPrintable(QStringLiteral("Panel1's window is %1, Panel2's %2; wanted %3 and %4")
+                           .arg(Describe(X.Geometry(Run->Panel1)), Describe(X.Geometry(Panel2)),
+                                Describe(Panel1At), Describe(Panel2At))));
+        QVERIFY(WaitFor([&] { return Panel1ShownAt(Run->Screen(), Panel1At.topLeft()); }));
     }
 
     // Panel1 at the primary screen's top-right corner and Panel2 at its

@@ -9,6 +9,7 @@
 #include "ProgramFixture.h"
 #include "platform/PanelWindow.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QPointingDevice>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -41,6 +42,20 @@ void DragWithTheMouse(QWidget *Panel, QPoint Grip, QPoint To) {
     for (int Step = 1; Step <= 4; ++Step)
         Mouse(Panel, QEvent::MouseMove, Grip + (To - Grip) * Step / 4, Time += 16);
     Mouse(Panel, QEvent::MouseButtonRelease, To, Time += 16);
+}
+
+QScreen *ScreenNamed(const QString &Name) {
+    for (QScreen *Screen : QGuiApplication::screens())
+        if (Screen->name() == Name)
+            return Screen;
+    return nullptr;
+}
+
+// Moves a screen as its platform reports it, at once.
+void MoveScreen(QScreen *Screen, QPoint To) {
+    const QRect Moved(To, Screen->geometry().size());
+    QWindowSystemInterface::handleScreenGeometryChange(Screen, Moved, Moved);
+    QCoreApplication::processEvents();
 }
 } // namespace
 
@@ -121,6 +136,60 @@ private slots:
         QVERIFY(Board.contains(Panel->geometry()));
         Panel->PanelWindow()->ZoomBy(-3, Panel->geometry().center());
         QCOMPARE(Panel->size(), QSize(165, 95));
+    }
+
+    // xrandr sets a new layout one screen after the other: here the board
+    // goes to the desktop's corner, over the laptop, then the laptop to its
+    // right. Panel1 lay wholly on the board before and lies wholly on the
+    // laptop after; between the two steps no screen shows it, and it is
+    // brought onto the board meanwhile, but once the screens are still it is
+    // placed on the layout they ended with, where it was. Meanwhile a timer
+    // waits for them to be still; it runs only then.
+    void ChangeInStepsIsPlacedOnTheLayoutItEndsWith() {
+        QScreen *BoardScreen = ScreenNamed(QStringLiteral("Board"));
+        QScreen *LaptopScreen = ScreenNamed(QStringLiteral("Laptop"));
+        QVERIFY(BoardScreen && LaptopScreen);
+        const auto Restore = qScopeGuard([&] {
+            MoveScreen(LaptopScreen, Laptop.topLeft());
+            MoveScreen(BoardScreen, Board.topLeft());
+            Time->Advance(1000);
+        });
+        TPanel *Panel = fmDe->Panel1;
+        Panel->move(2000, 400);
+        QCOMPARE(Time->PendingCount(), std::size_t(0));
+
+        MoveScreen(BoardScreen, QPoint(0, 0));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(Panel->geometry()));
+        QCOMPARE(Time->PendingCount(), std::size_t(1));
+        Time->Advance(100);
+        MoveScreen(LaptopScreen, QPoint(1920, 280));
+        Time->Advance(1000);
+        QCOMPARE(Panel->geometry(), QRect(2000, 400, 165, 95));
+        QCOMPARE(Time->PendingCount(), std::size_t(0));
+    }
+
+    // The board goes to the desktop's corner, over the laptop, and the laptop
+    // away to its right: Panel1, where it was, now lies on the board, and is
+    // drawn at the board's scale, though it did not move.
+    void PanelLeftOnTheBoardByTheLaptopMovingAwayTakesItsScale() {
+        QScreen *BoardScreen = ScreenNamed(QStringLiteral("Board"));
+        QScreen *LaptopScreen = ScreenNamed(QStringLiteral("Laptop"));
+        QVERIFY(BoardScreen && LaptopScreen);
+        const auto Restore = qScopeGuard([&] {
+            MoveScreen(BoardScreen, Board.topLeft());
+            MoveScreen(LaptopScreen, Laptop.topLeft());
+            Time->Advance(1000);
+        });
+        TPanel *Panel = fmDe->Panel1;
+        DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(430, 325));
+        QCOMPARE(Panel->screen(), LaptopScreen);
+
+        MoveScreen(BoardScreen, QPoint(0, 0));
+        MoveScreen(LaptopScreen, QPoint(3840, 0));
+        Time->Advance(1000);
+        QCOMPARE(Panel->geometry(), QRect(400, 300, 165, 95));
+        QCOMPARE(Panel->screen(), BoardScreen);
+        QCOMPARE(fmDe->RxDice1->grab().size(), QSize(66, 66));
     }
 
     // The about window opens in the middle of the screen of the panel whose

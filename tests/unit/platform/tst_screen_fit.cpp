@@ -15,6 +15,7 @@ constexpr int MaxZoom = 4;
 } // namespace
 
 Q_DECLARE_METATYPE(TPanelPlace)
+Q_DECLARE_METATYPE(TScreenArea)
 
 class TestScreenFit : public QObject {
     Q_OBJECT
@@ -72,9 +73,49 @@ private slots:
         QFETCH(QSize, Layout);
         QFETCH(QList<QRect>, Screens);
         QFETCH(TPanelPlace, Placed);
-        const TPanelPlace Got = PlacedOnScreens(Panel, Layout, Screens, MaxZoom);
+        const TPanelPlace Got = PlacedOnScreens(
+            Panel, Layout, QList<TScreenArea>(Screens.cbegin(), Screens.cend()), MaxZoom);
         QCOMPARE(Got.Bounds, Placed.Bounds);
         QCOMPARE(Got.Zoom, Placed.Zoom);
+    }
+
+    // A laptop at 150 %: Qt counts its width rounded (1024 pixels are 683 of
+    // Qt's, half a pixel more than they show), and the panel goes wholly onto
+    // the device's pixels, rounded towards the inside; its window there is
+    // 165x95 times 1.5, rounded: 248x143.
+    void PanelsLieWhollyOnAScaledScreensPixels_data() {
+        QTest::addColumn<TPanelPlace>("Panel");
+        QTest::addColumn<TScreenArea>("Screen");
+        QTest::addColumn<QRect>("Shown");
+        const TScreenArea Laptop1024({0, 0, 683, 512}, {0, 0, 1024, 768}, 1.5);
+        QTest::newRow("1024x768: against the right edge, not a pixel past it")
+            << TPanelPlace{{518, 3, 165, 95}, 1} << Laptop1024 << QRect(776, 5, 248, 143);
+        QTest::newRow("640x480: the same")
+            << TPanelPlace{{262, 3, 165, 95}, 1}
+            << TScreenArea({0, 0, 427, 320}, {0, 0, 640, 480}, 1.5) << QRect(392, 5, 248, 143);
+        // Qt's pixels reach every other device pixel: 625 is not one of them.
+        QTest::newRow("1024x768: as near the bottom edge as can be")
+            << TPanelPlace{{100, 417, 165, 95}, 1} << Laptop1024 << QRect(150, 624, 248, 143);
+        QTest::newRow("already wholly on it: unmoved")
+            << TPanelPlace{{300, 200, 165, 95}, 1} << Laptop1024 << QRect(450, 300, 248, 143);
+        // 800x600 with the board below: zoomed once, dropped by its grip near
+        // the bottom-right corner, partly over the board.
+        QTest::newRow("800x600, zoomed once: into the bottom-right corner")
+            << TPanelPlace{{440, 294, 330, 190}, 2}
+            << TScreenArea({0, 0, 533, 400}, {0, 0, 800, 600}, 1.5) << QRect(305, 315, 495, 285);
+        // A laptop at 150 % right of the board, at x 1920 of the device.
+        QTest::newRow("a screen away from the desktop's corner")
+            << TPanelPlace{{2500, 3, 165, 95}, 1}
+            << TScreenArea({1920, 0, 683, 512}, {1920, 0, 1024, 768}, 1.5)
+            << QRect(2696, 5, 248, 143);
+    }
+    void PanelsLieWhollyOnAScaledScreensPixels() {
+        QFETCH(TPanelPlace, Panel);
+        QFETCH(TScreenArea, Screen);
+        QFETCH(QRect, Shown);
+        const TPanelPlace Placed = PlacedOnScreens(Panel, Panel1, {Screen}, MaxZoom);
+        QCOMPARE(OnDevice(Placed.Bounds, Screen), Shown);
+        QCOMPARE(Placed.Zoom, Panel.Zoom);
     }
 
     // The largest zoom is the one that fits the screen the panel is on.
