@@ -5,12 +5,11 @@
 #include "Hints.h"
 #include "LayoutReading.h"
 #include "PanelWindow.h"
+#include "PointerEvent.h"
 #include "Pointers.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QHelpEvent>
-#include <QtGui/QMouseEvent>
-#include <QtGui/QTouchEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
@@ -31,10 +30,12 @@ TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRe
     // Every finger is a pointer of its own; Qt would make mouse events of
     // the first one only.
     setAttribute(Qt::WA_AcceptTouchEvents);
+    TPointers::Install();
 }
 
 TControl::~TControl() {
-    TPointers::Instance().ControlDeleted(*this);
+    if (TPointers *Pointers = TPointers::Installed())
+        Pointers->ControlDeleted(*this);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -175,7 +176,8 @@ void TControl::SetFocus() {
 }
 
 void TControl::Press() {
-    TPointers::Instance().PressedWithoutPointer(*this);
+    if (TPointers *Pointers = TPointers::Installed())
+        Pointers->PressedWithoutPointer(*this);
     RunGuarded([&] { Click(); });
 }
 
@@ -186,7 +188,8 @@ void TControl::DragMove() {
         Ends.Pinched = [Panel](int Steps, QPoint Between) { Panel->ZoomBy(Steps, Between); };
         Ends.Dropped = [Panel](QPoint Pointer) { Panel->Dropped(Pointer); };
     }
-    TPointers::Instance().DragByCurrentPress(window(), std::move(Ends));
+    if (TPointers *Pointers = TPointers::Installed())
+        Pointers->DragByCurrentPress(window(), std::move(Ends));
 }
 
 void TControl::SetPlatformAutoSize(bool Value) {
@@ -212,22 +215,16 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseDown(this, Button, Shift, X, Y);
 }
 
-// Every pointer's presses, moves and releases go to the one place that
-// follows them all.
-void TControl::mousePressEvent(QMouseEvent *Event) {
-    TPointers::Instance().MousePressed(*this, *Event);
-}
-
-void TControl::mouseDoubleClickEvent(QMouseEvent *Event) {
-    TPointers::Instance().MouseDoubleClicked(*this, *Event);
-}
-
-void TControl::mouseMoveEvent(QMouseEvent *Event) {
-    TPointers::Instance().MouseMoved(*Event);
-}
-
-void TControl::mouseReleaseEvent(QMouseEvent *Event) {
-    TPointers::Instance().MouseReleased(*this, *Event);
+// What the application's pointers make of a press or a click. Program code
+// runs from here, guarded.
+void TControl::PointerEvent(const TPointerEvent &Event) {
+    if (Event.Kind() == TPointerEvent::TKind::Click) {
+        Click();
+        return;
+    }
+    if (Event.Shift().DoubleClick)
+        DblClick();
+    MouseDown(Event.Button(), Event.Shift(), Event.Position().x(), Event.Position().y());
 }
 
 // Ctrl and the wheel zoom the panel under the pointer.
@@ -252,19 +249,10 @@ void TControl::showEvent(QShowEvent *Event) {
 }
 
 bool TControl::event(QEvent *Event) {
-    switch (Event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        TPointers::Instance().Touched(*this, *static_cast<QTouchEvent *>(Event));
-        Event->accept();
+    if (Event->type() == TPointerEvent::EventType()) {
+        RunGuarded([&] { PointerEvent(*static_cast<TPointerEvent *>(Event)); });
         return true;
-    default:
-        break;
     }
-    if (Event->type() == QEvent::Move && isWindow())
-        TPointers::Instance().WindowMoved(*this);
     if (Event->type() == QEvent::ToolTip) {
         if (HintsEnabled() && HintShown && !HintText.isEmpty()) {
             const auto *Help = static_cast<QHelpEvent *>(Event);

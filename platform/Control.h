@@ -5,6 +5,7 @@
 #include <QtWidgets/QWidget>
 
 class TPanelWindow;
+class TPointerEvent;
 
 // The base of every control and every form: a QWidget with the bounds, colour,
 // font, hint and mouse behaviour that program code expects. Positions are
@@ -122,7 +123,6 @@ public:
     TMouseEvent OnMouseDown;
 
 protected:
-    friend class TPointers;
     friend class TPanelWindow;
 
     virtual void Click();
@@ -140,16 +140,13 @@ protected:
     bool PlatformAutoSize() const { return AutoSizeFlag; }
     void SetPlatformAutoSize(bool Value);
 
-    void mousePressEvent(QMouseEvent *Event) override;
-    void mouseDoubleClickEvent(QMouseEvent *Event) override;
-    void mouseReleaseEvent(QMouseEvent *Event) override;
-    void mouseMoveEvent(QMouseEvent *Event) override;
     void wheelEvent(QWheelEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool event(QEvent *Event) override;
 
 private:
+    void PointerEvent(const TPointerEvent &Event);
     QPoint WindowOrigin() const;
     void PropagateColorChange();
     template <class TChange> void ChangeFont(TChange &&Change);

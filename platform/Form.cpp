@@ -292,11 +292,13 @@ QPoint TForm::CentredOrigin(QSize Screen, QSize Outer) {
 }
 
 // On the screen of the window whose control opened it (the panel whose
-// picture was tapped), else the primary one.
+// picture was tapped), else the primary one: in the part of it that the
+// desktop leaves to windows, beside its own panels and docks.
 void TForm::PlaceAtScreenCentre() {
-    const QWidget *Opener = TPointers::Instance().LastPressedWindow();
-    const QList<QRect> Screens = DesktopScreens();
-    const QRect Area = Opener ? ScreenOf(Opener->geometry(), Screens) : Screens.value(0);
+    const TPointers *Pointers = TPointers::Installed();
+    const QWidget *Opener = Pointers ? Pointers->LastPressedWindow() : nullptr;
+    const QScreen *Screen = Opener ? Opener->screen() : QGuiApplication::primaryScreen();
+    const QRect Area = Screen ? Screen->availableGeometry() : QRect();
     if (Area.isEmpty())
         return;
     const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();

@@ -1,7 +1,7 @@
 #include "Pointers.h"
 
 #include "Control.h"
-#include "ExceptionGuard.h"
+#include "PointerEvent.h"
 
 #include <QtGui/QInputDevice>
 #include <QtGui/QMouseEvent>
@@ -33,9 +33,101 @@ int DoubleClickDistance(const QInputDevice *Device) {
 }
 } // namespace
 
-TPointers &TPointers::Instance() {
-    static TPointers Pointers;
-    return Pointers;
+namespace {
+QPointer<TPointers> ApplicationPointers;
+} // namespace
+
+void TPointers::Install() {
+    if (!ApplicationPointers && QCoreApplication::instance())
+        ApplicationPointers = new TPointers(QCoreApplication::instance());
+}
+
+TPointers *TPointers::Installed() {
+    return ApplicationPointers.data();
+}
+
+TPointers::TPointers(QObject *Application) : QObject(Application) {
+    Application->installEventFilter(this);
+}
+
+// Every event of the application passes here first; those of the mouse and
+// touch for a control are its pointers', which tell the control what they
+// mean to it.
+bool TPointers::eventFilter(QObject *Watched, QEvent *Event) {
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::Move:
+        break;
+    default:
+        return false;
+    }
+    auto *Control = qobject_cast<TControl *>(Watched);
+    if (!Control)
+        return false;
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+        MousePressed(*Control, *static_cast<QMouseEvent *>(Event));
+        break;
+    case QEvent::MouseButtonDblClick:
+        MouseDoubleClicked(*Control, *static_cast<QMouseEvent *>(Event));
+        break;
+    case QEvent::MouseButtonRelease:
+        MouseReleased(*Control, *static_cast<QMouseEvent *>(Event));
+        break;
+    case QEvent::MouseMove:
+        MouseMoved(*static_cast<QMouseEvent *>(Event));
+        break;
+    case QEvent::Move:
+        // A window of ours was moved, by us or by the window manager.
+        if (Control->isWindow())
+            Drags.Moved(Control);
+        return false;
+    default:
+        Touched(*Control, *static_cast<QTouchEvent *>(Event));
+        break;
+    }
+    Event->accept();
+    return true;
+}
+
+// What a device's pointers did is forgotten with the device (a tablet
+// unplugged, a touch screen gone with its monitor).
+void TPointers::WatchDevice(const QInputDevice *Device) {
+    if (!Device || WatchedDevices.contains(Device))
+        return;
+    WatchedDevices.insert(Device);
+    // Only its address is kept: the device is no longer one when it is gone.
+    connect(Device, &QObject::destroyed, this, [this, Device] { DeviceGone(Device); });
+}
+
+// Its pointers let go as the device is deleted.
+void TPointers::DeviceGone(const QInputDevice *Gone) {
+    WatchedDevices.remove(Gone);
+    LastPresses.remove(Gone);
+    LastMousePressTimes.remove(Gone);
+    QList<TPointer> Pointers{TPointer{Gone, 0}};
+    for (const TPointer &Touch : TouchTargets.keys())
+        if (Touch.Device == Gone)
+            Pointers << Touch;
+    for (const TPointer &Pointer : Pointers)
+        LetGo(Pointer);
+    if (CurrentPress && CurrentPress->Pointer.Device == Gone)
+        CurrentPress.reset();
+}
+
+// The pointer lets go with no click, and a window it dragged stays where it
+// is: no program code runs while a control or a device is being deleted.
+void TPointers::LetGo(TPointer Pointer) {
+    ClickPresses.remove(Pointer);
+    TouchTargets.remove(Pointer);
+    Drags.Forget(Pointer);
 }
 
 bool TPointers::IsSecondPressOfDoubleClick(const QWidget *Control, const QInputDevice *Device,
@@ -65,13 +157,10 @@ void TPointers::Pressed(TControl &Control, TPointer Pointer, TMouseButton Button
         ClickPresses.insert(Pointer, &Control);
     Shift.DoubleClick = Double;
     LastWindow = Control.window();
-    const QPoint At = Control.mapFromGlobal(Screen) / Control.Zoom();
+    WatchDevice(Pointer.Device);
+    TPointerEvent Press(Button, Shift, Control.mapFromGlobal(Screen) / Control.Zoom());
     CurrentPress = TCurrentPress{Pointer, Screen};
-    RunGuarded([&] {
-        if (Double)
-            Control.DblClick();
-        Control.MouseDown(Button, Shift, At.x(), At.y());
-    });
+    QCoreApplication::sendEvent(&Control, &Press);
     CurrentPress.reset();
 }
 
@@ -81,8 +170,10 @@ void TPointers::Released(TControl &Control, TPointer Pointer, bool Primary, bool
                          Control.rect().contains(Control.mapFromGlobal(Screen));
     if (LastButton)
         Drags.End(Pointer, Screen);
-    if (IsClick)
-        RunGuarded([&] { Control.Click(); });
+    if (IsClick) {
+        TPointerEvent Click;
+        QCoreApplication::sendEvent(&Control, &Click);
+    }
 }
 
 bool TPointers::DragByCurrentPress(QWidget *Window, TDragEnds Ends) {
@@ -170,15 +261,8 @@ void TPointers::CancelTouches(const QInputDevice *Device) {
 }
 
 void TPointers::ControlDeleted(const TControl &Control) {
-    for (auto Touch = TouchTargets.begin(); Touch != TouchTargets.end();) {
-        if (Touch.value() != &Control) {
-            ++Touch;
-            continue;
-        }
-        ClickPresses.remove(Touch.key());
-        Drags.Forget(Touch.key());
-        Touch = TouchTargets.erase(Touch);
-    }
+    for (const TPointer &Touch : TouchTargets.keys(const_cast<TControl *>(&Control)))
+        LetGo(Touch);
 }
 
 // The innermost control under a point of the screen, in whichever of the

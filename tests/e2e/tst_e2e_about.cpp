@@ -68,6 +68,32 @@ class TestAbout : public QObject {
 private slots:
     void cleanup() { EndRun(Run); }
 
+    // With the desktop's own panel along an edge (Xfce's, at the top),
+    // the about window is centred in the area left to windows, never under
+    // the panel.
+    void CentredBesideTheDesktopsPanel() {
+        TSessionSetup Setup{QSize(1280, 800), TDesktop::Xfwm4};
+        Setup.TaskList = true;
+        Run = std::make_unique<TOverlayRun>(Setup);
+        QVERIFY(Run->Start());
+        const TXSession &X = Run->Session;
+        const QRect Area = X.WorkArea();
+        QVERIFY2(Area.height() < 800, "the desktop's panel keeps no strip of the screen");
+        const TXSession::TWindow About = OpenAbout();
+        QVERIFY2(About != 0, "no about window is drawn");
+        QVERIFY(WaitFor([&] { return X.CardinalsOf(About, "_NET_FRAME_EXTENTS").size() == 4; }));
+        const QRect Frame = X.FrameGeometry(About);
+        const QPoint Centred = Area.topLeft() + QPoint((Area.width() - Frame.width()) / 2,
+                                                       (Area.height() - Frame.height()) / 2);
+        QVERIFY2((Frame.topLeft() - Centred).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame at (%1, %2), centred in the work area would be "
+                                           "(%3, %4)")
+                                .arg(Frame.x())
+                                .arg(Frame.y())
+                                .arg(Centred.x())
+                                .arg(Centred.y())));
+    }
+
     void HelpPictureOpensOneFixedCentredWindow() {
         Run = std::make_unique<TOverlayRun>();
         QVERIFY(Run->Start());

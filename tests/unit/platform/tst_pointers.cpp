@@ -2,6 +2,7 @@
 // and drags by the mouse, a pen and a touch screen, entered as the platform
 // plugins deliver them (the X11 one makes no mouse events of its own from a
 // pen) at times the test chooses, on a laptop with a board to its right.
+#include "InjectedTouch.h"
 #include "MouseSequence.h"
 #include "PointerInput.h"
 #include "platform/Control.h"
@@ -10,6 +11,7 @@
 #include "platform/Pointers.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QPointingDevice>
 #include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
@@ -19,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace {
 using TState = QEventPoint::State;
@@ -732,13 +735,46 @@ private slots:
         QVERIFY(OnLaptop.Show());
         QVERIFY(OnBoard.Show());
         Input.Tap(TPointerKind::Mouse, &OnLaptop.Window, OnLaptop.Middle("Left"), FreshMouseTime());
-        QCOMPARE(TPointers::Instance().LastPressedWindow(), &OnLaptop.Window);
+        QCOMPARE(TPointers::Installed()->LastPressedWindow(), &OnLaptop.Window);
         QAccessibleInterface *Switched =
             QAccessible::queryAccessibleInterface(OnBoard.Control("Right"));
         QVERIFY(Switched && Switched->actionInterface());
         Switched->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Log.Text(), QString("Left down, Left click, Right click"));
-        QCOMPARE(TPointers::Instance().LastPressedWindow(), &OnBoard.Window);
+        QCOMPARE(TPointers::Installed()->LastPressedWindow(), &OnBoard.Window);
+    }
+
+    // What the program knew of a device goes with it: a touch screen
+    // unplugged and another plugged in at once (which the allocator may put
+    // at the very same address) starts afresh, its first tap on the same spot
+    // a click of its own, not the second press of a double click.
+    void UnpluggedDeviceTakesItsPressesAlong() {
+        TRaised Log;
+        TBareWindow Bare(Log, "Window", {100, 100});
+        QVERIFY(Bare.Show());
+        const QPoint Spot = Bare.Middle("Left");
+        const std::uint64_t Start = FreshMouseTime();
+        const auto Tap = [&](QPointingDevice *Device, std::uint64_t Time) {
+            using TSync = QWindowSystemInterface::SynchronousDelivery;
+            QWindow *Window = Bare.Window.windowHandle();
+            QWindowSystemInterface::handleTouchEvent<TSync>(
+                Window, Time, Device, QList{Finger(1, TState::Pressed, QPointF(Spot))});
+            QWindowSystemInterface::handleTouchEvent<TSync>(
+                Window, Time + 40, Device, QList{Finger(1, TState::Released, QPointF(Spot))});
+        };
+        const auto PlugTouchScreen = [] {
+            auto *Device = new QPointingDevice(
+                QStringLiteral("board"), 4711, QInputDevice::DeviceType::TouchScreen,
+                QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
+            QWindowSystemInterface::registerInputDevice(Device);
+            return Device;
+        };
+        QPointingDevice *Unplugged = PlugTouchScreen();
+        Tap(Unplugged, Start);
+        delete Unplugged;
+        std::unique_ptr<QPointingDevice> Plugged(PlugTouchScreen());
+        Tap(Plugged.get(), Start + Quick);
+        QCOMPARE(Log.Text(), QString("Left down, Left click, Left down, Left click"));
     }
 
 private:
