@@ -1,7 +1,10 @@
 #include "WindowHints.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QEvent>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
@@ -9,6 +12,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 ::Display *QtDisplay() {
@@ -42,20 +47,106 @@ void DropTakeFocus(QWidget *Window) {
     XFree(Protocols);
 }
 
-// Qt writes WM_PROTOCOLS as it creates the native window, and a window is
-// created again when its kind changes: the protocols are mended on every
-// showing, which a widget is told of after its native window exists and
-// before it is mapped.
+// The name the running window manager gives itself on its check window
+// (_NET_SUPPORTING_WM_CHECK): "KWin", "Openbox", "Mutter", "Xfwm4"...
+QByteArray WindowManagerName(::Display *X) {
+    const auto WindowProperty = [X](::Window Of, const char *Name, Atom Type) {
+        Atom ActualType = 0;
+        int Format = 0;
+        unsigned long Count = 0, After = 0;
+        unsigned char *Data = nullptr;
+        QByteArray Value;
+        if (XGetWindowProperty(X, Of, XInternAtom(X, Name, False), 0, 256, False, Type, &ActualType,
+                               &Format, &Count, &After, &Data) == Success &&
+            Data) {
+            // Xlib hands 32-bit items over as longs.
+            const qsizetype ItemSize = Format == 32 ? qsizetype(sizeof(long)) : Format / 8;
+            Value = QByteArray(reinterpret_cast<const char *>(Data), qsizetype(Count) * ItemSize);
+            XFree(Data);
+        }
+        return Value;
+    };
+    const QByteArray Check =
+        WindowProperty(DefaultRootWindow(X), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (Check.size() != sizeof(long))
+        return {};
+    const ::Window Manager = ::Window(*reinterpret_cast<const long *>(Check.constData()));
+    return WindowProperty(Manager, "_NET_WM_NAME", XInternAtom(X, "UTF8_STRING", False));
+}
+
+// KWin lifts the window that is full screen and was activated last (the
+// teacher's slideshow) into its "active" layer, above every window kept
+// above, and ours never take the focus. An on-screen display is stacked
+// above that layer, never takes the focus nor enters Alt+Tab, as a panel
+// should. It is written ahead of the type Qt gave (normal, or utility for
+// a tool window) as the preference the standard provides for: clients that
+// do not know KDE's type, Plasma's task manager among them, read the next
+// one, so the taskbar entry stays.
+bool PreferOnScreenDisplay(QWidget *Window) {
+    ::Display *X = QtDisplay();
+    if (!X || WindowManagerName(X) != "KWin")
+        return false;
+    const ::Window Id = ::Window(Window->winId());
+    const Atom TypeProperty = XInternAtom(X, "_NET_WM_WINDOW_TYPE", False);
+    const Atom OnScreenDisplay = XInternAtom(X, "_KDE_NET_WM_WINDOW_TYPE_ON_SCREEN_DISPLAY", False);
+    Atom ActualType = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char *Data = nullptr;
+    QList<Atom> Types{OnScreenDisplay};
+    if (XGetWindowProperty(X, Id, TypeProperty, 0, 32, False, XA_ATOM, &ActualType, &Format, &Count,
+                           &After, &Data) == Success &&
+        Data) {
+        const auto *Given = reinterpret_cast<const unsigned long *>(Data);
+        for (unsigned long Index = 0; Index < Count; ++Index)
+            if (Given[Index] != OnScreenDisplay)
+                Types << Atom(Given[Index]);
+        XFree(Data);
+    }
+    XChangeProperty(X, Id, TypeProperty, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(Types.constData()), int(Types.size()));
+    XFlush(X);
+    return true;
+}
+
+// Qt writes WM_PROTOCOLS and the window's type as it creates the native
+// window, and a window is created again when its kind changes: both are
+// mended on every showing, which a widget is told of after its native
+// window exists and before it is mapped.
+//
+// KWin places an on-screen display itself as it maps it, low in the middle
+// of the screen; the window is put back once where the program showed it,
+// in answer to that one move.
 class TTakeFocusDropper : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override {
-        if (Event->type() == QEvent::Show)
-            DropTakeFocus(static_cast<QWidget *>(Watched));
+        auto *Window = static_cast<QWidget *>(Watched);
+        switch (Event->type()) {
+        case QEvent::Show:
+            DropTakeFocus(Window);
+            if (PreferOnScreenDisplay(Window))
+                ShownAt = Window->pos();
+            break;
+        case QEvent::Move:
+            if (ShownAt && Window->pos() != *ShownAt)
+                Window->move(*std::exchange(ShownAt, std::nullopt));
+            break;
+        case QEvent::Hide:
+            ShownAt.reset();
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    // Where the program showed the window, until the window manager has
+    // placed it.
+    std::optional<QPoint> ShownAt;
 };
 } // namespace
 
