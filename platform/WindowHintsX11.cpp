@@ -1,15 +1,19 @@
 #include "WindowHints.h"
 
+#include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QByteArray>
 #include <QtCore/QEvent>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <optional>
@@ -148,6 +152,116 @@ private:
     // placed it.
     std::optional<QPoint> ShownAt;
 };
+
+// openbox stacks the focused full-screen window (the teacher's slideshow)
+// in a layer of its own above every window kept above, and gives that layer
+// to the windows transient for it, stacked above it; our panels never take
+// the focus, and nothing a client asks for lifts a managed window higher.
+// So while a full-screen window has the focus, the window that carries the
+// taskbar entry says it belongs to it (the other panels and the about
+// window are transient for that one), and says so no longer once the focus
+// goes elsewhere: only in answer to the window manager's own change of
+// _NET_ACTIVE_WINDOW, never on a timer.
+class TFullScreenFollower : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TFullScreenFollower(QWidget *Window) : QObject(Window), Window(Window) {
+        ::Display *X = QtDisplay();
+        ActiveWindowAtom = XInternAtom(X, "_NET_ACTIVE_WINDOW", False);
+        // Qt already hears of the root window's properties; the mask is
+        // added to, never replaced, for the connection is Qt's own.
+        XWindowAttributes Root{};
+        if (XGetWindowAttributes(X, DefaultRootWindow(X), &Root) &&
+            !(Root.your_event_mask & PropertyChangeMask))
+            XSelectInput(X, DefaultRootWindow(X), Root.your_event_mask | PropertyChangeMask);
+        qApp->installNativeEventFilter(this);
+        Window->installEventFilter(this);
+    }
+    ~TFullScreenFollower() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto *Event = static_cast<const xcb_generic_event_t *>(Message);
+        if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *Changed = reinterpret_cast<const xcb_property_notify_event_t *>(Event);
+        if (Changed->atom == ActiveWindowAtom && Changed->window == DefaultRootWindow(QtDisplay()))
+            Follow();
+        return false;
+    }
+
+protected:
+    // Shown while a slideshow already has the focus. Qt clears the window's
+    // WM_TRANSIENT_FOR as it maps it, after telling it of the showing: the
+    // window follows once Qt is done.
+    bool eventFilter(QObject *Watched, QEvent *Event) override {
+        if (Watched == Window && Event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    Followed = 0;
+                    Follow();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Follow() {
+        if (!Window || !Window->testAttribute(Qt::WA_WState_Created))
+            return;
+        ::Display *X = QtDisplay();
+        const ::Window Active = ActiveWindow(X);
+        const ::Window Wanted = Active && IsFullScreen(X, Active) ? Active : 0;
+        if (Wanted == Followed)
+            return;
+        Followed = Wanted;
+        const ::Window Id = ::Window(Window->winId());
+        if (Wanted)
+            XSetTransientForHint(X, Id, Wanted);
+        else
+            XDeleteProperty(X, Id, XA_WM_TRANSIENT_FOR);
+        XFlush(X);
+    }
+
+    ::Window ActiveWindow(::Display *X) const {
+        Atom Type = 0;
+        int Format = 0;
+        unsigned long Count = 0, After = 0;
+        unsigned char *Data = nullptr;
+        ::Window Active = 0;
+        if (XGetWindowProperty(X, DefaultRootWindow(X), ActiveWindowAtom, 0, 1, False, XA_WINDOW,
+                               &Type, &Format, &Count, &After, &Data) == Success &&
+            Data) {
+            if (Count == 1)
+                Active = ::Window(*reinterpret_cast<const unsigned long *>(Data));
+            XFree(Data);
+        }
+        return Active;
+    }
+
+    static bool IsFullScreen(::Display *X, ::Window Of) {
+        const Atom FullScreen = XInternAtom(X, "_NET_WM_STATE_FULLSCREEN", False);
+        Atom Type = 0;
+        int Format = 0;
+        unsigned long Count = 0, After = 0;
+        unsigned char *Data = nullptr;
+        bool Found = false;
+        if (XGetWindowProperty(X, Of, XInternAtom(X, "_NET_WM_STATE", False), 0, 32, False, XA_ATOM,
+                               &Type, &Format, &Count, &After, &Data) == Success &&
+            Data) {
+            const auto *States = reinterpret_cast<const unsigned long *>(Data);
+            Found = std::find(States, States + Count, FullScreen) != States + Count;
+            XFree(Data);
+        }
+        return Found;
+    }
+
+    QPointer<QWidget> Window;
+    Atom ActiveWindowAtom = 0;
+    // The full-screen window the window now says it belongs to, 0 for none.
+    ::Window Followed = 0;
+};
 } // namespace
 
 // Written before the window is mapped: Qt adds its own states (above, say)
@@ -165,4 +279,10 @@ void KeepOffTaskbar(QWidget *Window) {
 
 void ShowWithoutTakingFocus(QWidget *Window) {
     Window->installEventFilter(new TTakeFocusDropper(Window));
+}
+
+void KeepAboveFocusedFullScreen(QWidget *Window) {
+    ::Display *X = QtDisplay();
+    if (X && WindowManagerName(X) == "Openbox")
+        new TFullScreenFollower(Window);
 }

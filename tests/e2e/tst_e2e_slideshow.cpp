@@ -1,0 +1,209 @@
+// The teacher presents with Impress's slideshow, full screen and holding the
+// keyboard, and the dice are needed on top of it: Panel1 is drawn above the
+// running slideshow whichever started first, a tap on its die rolls it and
+// leaves the keyboard and the full screen with the slideshow, whose slides
+// still turn with the arrow keys, and it stays above after the slide turns
+// and after the slideshow ends and starts again.
+#include "Overlay.h"
+#include "Poll.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TDesktop)
+
+namespace {
+// The slides, each one colour from edge to edge, at the screen's own shape
+// (16:10) so that a slide fills the screen.
+constexpr QRgb FirstSlide = 0xFFC00000;
+constexpr QRgb SecondSlide = 0xFF00C000;
+
+// The deck and the office's profile, copied into the test's folder: the
+// office writes a lock file beside the document and fills the profile.
+const QString Sources = QStringLiteral(VEXO_E2E_DIR "/slideshow/");
+
+bool CopyFile(const QString &Name, const QString &To) {
+    return QDir().mkpath(QFileInfo(To).path()) && QFile::copy(Sources + Name, To);
+}
+} // namespace
+
+class TestSlideshow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TOverlayRun> Run;
+    std::unique_ptr<TProgram> Office;
+    // The deck's folder, one for each row: the office's lock file and
+    // profile stay behind it.
+    std::unique_ptr<QTemporaryDir> Folder;
+
+    // A full-screen window of the office, running its slideshow.
+    std::optional<TXSession::TWindow> FullScreenWindow() const {
+        const TXSession &X = Run->Session;
+        for (const TXSession::TWindow Window : X.ClientWindows())
+            if (X.Geometry(Window) == X.PrimaryScreen() &&
+                X.AtomsOf(Window, "_NET_WM_STATE")
+                    .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
+                return Window;
+        return std::nullopt;
+    }
+
+    // The window of the running slideshow: full screen and holding the
+    // keyboard.
+    std::optional<TXSession::TWindow> Slideshow() const {
+        const auto Window = FullScreenWindow();
+        if (Window && Run->Session.ActiveWindow() == *Window)
+            return Window;
+        return std::nullopt;
+    }
+
+    // Where a slide shows, away from the panels and from the pointer.
+    QPoint SlidePoint() const { return Run->Session.PrimaryScreen().center() + QPoint(-200, 100); }
+
+    bool Shows(QRgb Slide) const { return Run->Screen().pixel(SlidePoint()) == Slide; }
+
+    // Presses Key until the slideshow shows Slide: the office sometimes lets a
+    // first key go by.
+    bool PressUntilShown(const char *Key, QRgb Slide) const {
+        return WaitFor(
+            [&] {
+                return Run->Session.Input({QStringLiteral("key"), QString::fromLatin1(Key)}) &&
+                       WaitFor([&] { return Shows(Slide); }, 1000);
+            },
+            ReactionDeadlineMs);
+    }
+
+    // Opens the deck and starts its slideshow with F5, as a teacher does.
+    bool StartSlideshow() {
+        [&] {
+            const QString Document = Folder->filePath(QStringLiteral("deck.fodp"));
+            QVERIFY(CopyFile(QStringLiteral("deck.fodp"), Document));
+            const QString Settings = QStringLiteral("registrymodifications.xcu");
+            QVERIFY(
+                CopyFile(Settings, Folder->filePath(QStringLiteral("profile/user/") + Settings)));
+            Office = std::make_unique<TProgram>(
+                Run->Session, QStringLiteral("soffice"),
+                QStringList{QStringLiteral("--norestore"),
+                            QStringLiteral("-env:UserInstallation=file://") +
+                                Folder->filePath(QStringLiteral("profile")),
+                            Document});
+            QVERIFY(Office->Start());
+            QVERIFY2(StartShow(), "the slideshow does not start");
+        }();
+        return !QTest::currentTestFailed();
+    }
+
+    // F5 until the slideshow runs, the first press going to the document as
+    // soon as it has the keyboard. mutter may keep a slideshow started again
+    // under the document, asking for attention, as it does any window it
+    // takes for one opened behind the user's back: the teacher then picks it.
+    bool StartShow() const {
+        const TXSession &X = Run->Session;
+        return WaitFor(
+            [&] {
+                if (!X.Input({QStringLiteral("key"), QStringLiteral("F5")}))
+                    return false;
+                WaitFor([&] { return FullScreenWindow().has_value(); }, 3000);
+                if (const auto Window = FullScreenWindow(); Window && !Slideshow())
+                    X.Run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QString::number(*Window)});
+                return WaitFor([&] { return Slideshow() && Shows(FirstSlide); }, 3000);
+            },
+            2 * StartDeadlineMs);
+    }
+
+private slots:
+    void cleanup() {
+        Office.reset();
+        if (Run)
+            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
+        Run.reset();
+    }
+
+    void PanelStaysAboveTheSlideshow_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        QTest::addColumn<bool>("DiceFirst");
+        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true;
+        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false;
+        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true;
+        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false;
+        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false;
+        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true;
+        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false;
+    }
+
+    void PanelStaysAboveTheSlideshow() {
+        QFETCH(TDesktop, Desktop);
+        QFETCH(bool, DiceFirst);
+        Folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(Folder->isValid());
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        if (DiceFirst) {
+            QVERIFY(Run->Start());
+            QVERIFY(StartSlideshow());
+        } else {
+            QVERIFY(StartSlideshow());
+            QVERIFY(Run->Start());
+        }
+        const QPoint P1 = Run->Panel1Start();
+        const TXSession::TWindow Show = *Slideshow();
+        const auto PanelAbove = [&] {
+            const QImage Screen = Run->Screen();
+            return Panel1ShownAt(Screen, P1) &&
+                   Screen.pixel(P1 + QPoint(46, 12)) == Layout::GripBarBlue;
+        };
+        // What the slideshow keeps through everything the teacher does with
+        // the dice.
+        const auto SlideshowKeepsAll = [&] {
+            return X.ActiveWindow() == Show &&
+                   X.AtomsOf(Show, "_NET_WM_STATE")
+                       .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")) &&
+                   X.Geometry(Show) == X.PrimaryScreen();
+        };
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not drawn above the slideshow");
+        QVERIFY(SlideshowKeepsAll());
+
+        // A tap on the die rolls it; a second one stops it.
+        const QPoint Die = P1 + Layout::LoneDie;
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        QVERIFY2(SlideshowKeepsAll(), "the tap took the keyboard or the full screen");
+
+        // The slide turns with the arrow key, the panel staying above.
+        QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the next slide");
+        QVERIFY(SlideshowKeepsAll());
+
+        // The slideshow ends and starts again: the panel is above the new one.
+        QVERIFY(WaitFor([&] {
+            return X.Input({QStringLiteral("key"), QStringLiteral("Escape")}) &&
+                   WaitFor([&] { return !Slideshow(); }, 3000);
+        }));
+        QVERIFY2(StartShow(), "the slideshow does not start again");
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow started again");
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        // Right after the window manager activates a new full-screen window,
+        // the press of a tap may reach the program twice (the second time
+        // replayed from the manager's grab), which Qt takes for a double
+        // click: a teacher then taps again.
+        QVERIFY2(WaitFor(
+                     [&] {
+                         return WatchRolling([&] { return Run->Screen(); }, Die, Why) ||
+                                !X.Click(Die + QPoint(33, 33));
+                     },
+                     StartDeadlineMs),
+                 qPrintable(Why));
+        QVERIFY(Slideshow());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSlideshow)
+#include "tst_e2e_slideshow.moc"
