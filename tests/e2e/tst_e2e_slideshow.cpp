@@ -100,18 +100,29 @@ class TestSlideshow : public QObject {
     // F5 until the slideshow runs, the first press going to the document as
     // soon as it has the keyboard. mutter may keep a slideshow started again
     // under the document, asking for attention, as it does any window it
-    // takes for one opened behind the user's back: the teacher then picks it.
+    // takes for one opened behind the user's back: the teacher then picks
+    // it. Under load the office sometimes leaves a slideshow unpainted: the
+    // teacher ends it and starts it again.
     bool StartShow() const {
         const TXSession &X = Run->Session;
         return WaitFor(
             [&] {
-                if (!X.Input({QStringLiteral("key"), QStringLiteral("F5")}))
+                if (!FullScreenWindow()) {
+                    X.Input({QStringLiteral("key"), QStringLiteral("F5")});
+                    WaitFor([&] { return FullScreenWindow().has_value(); }, 3000);
+                }
+                const auto Window = FullScreenWindow();
+                if (!Window)
                     return false;
-                WaitFor([&] { return FullScreenWindow().has_value(); }, 3000);
-                if (const auto Window = FullScreenWindow(); Window && !Slideshow())
+                if (!Slideshow())
                     X.Run(QStringLiteral("xdotool"),
                           {QStringLiteral("windowactivate"), QString::number(*Window)});
-                return WaitFor([&] { return Slideshow() && Shows(FirstSlide); }, 3000);
+                if (WaitFor([&] { return Slideshow() && Shows(FirstSlide); }, 3000))
+                    return true;
+                if (Slideshow())
+                    X.Input({QStringLiteral("key"), QStringLiteral("Escape")});
+                WaitFor([&] { return !FullScreenWindow(); }, 3000);
+                return false;
             },
             2 * StartDeadlineMs);
     }
