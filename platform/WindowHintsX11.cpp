@@ -8,6 +8,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include <X11/Xatom.h>
@@ -212,6 +213,12 @@ private:
             return;
         ::Display *X = QtDisplay();
         const ::Window Active = ActiveWindow(X);
+        // The about window, opened over the slideshow, belongs to the panel
+        // and through it to the slideshow: openbox keeps the slideshow in its
+        // layer while it has the focus, so the panel stays with it. No window
+        // at all has the focus only on the way from one to the next.
+        if (!Active || IsOwnWindow(Active))
+            return;
         const ::Window Wanted = Active && IsFullScreen(X, Active) ? Active : 0;
         if (Wanted == Followed)
             return;
@@ -238,6 +245,13 @@ private:
             XFree(Data);
         }
         return Active;
+    }
+
+    static bool IsOwnWindow(::Window Id) {
+        const QWindowList Windows = QGuiApplication::topLevelWindows();
+        return std::any_of(Windows.cbegin(), Windows.cend(), [Id](const QWindow *Own) {
+            return Own->handle() && ::Window(Own->winId()) == Id;
+        });
     }
 
     static bool IsFullScreen(::Display *X, ::Window Of) {
