@@ -138,18 +138,23 @@ private slots:
     void PanelStaysAboveTheSlideshow_data() {
         QTest::addColumn<TDesktop>("Desktop");
         QTest::addColumn<bool>("DiceFirst");
-        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true;
-        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false;
-        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true;
-        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false;
-        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false;
-        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true;
-        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false;
+        // Whether the about window is opened over the slideshow too. Not yet
+        // on KWin, where closing it leaves no window with the keyboard, nor on
+        // mutter, which opens it under the slideshow.
+        QTest::addColumn<bool>("AboutToo");
+        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true << true;
+        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false << true;
+        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true << false;
+        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false << false;
+        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << false;
+        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true << true;
+        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false << false;
     }
 
     void PanelStaysAboveTheSlideshow() {
         QFETCH(TDesktop, Desktop);
         QFETCH(bool, DiceFirst);
+        QFETCH(bool, AboutToo);
         Folder = std::make_unique<QTemporaryDir>();
         QVERIFY(Folder->isValid());
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
@@ -162,7 +167,7 @@ private slots:
             QVERIFY(StartSlideshow());
             QVERIFY(Run->Start());
         }
-        const QPoint P1 = Run->Panel1Start();
+        QPoint P1 = Run->Panel1Start();
         const TXSession::TWindow Show = *Slideshow();
         const auto PanelAbove = [&] {
             const QImage Screen = Run->Screen();
@@ -181,12 +186,47 @@ private slots:
         QVERIFY(SlideshowKeepsAll());
 
         // A tap on the die rolls it; a second one stops it.
-        const QPoint Die = P1 + Layout::LoneDie;
+        QPoint Die = P1 + Layout::LoneDie;
         QVERIFY(X.Click(Die + QPoint(33, 33)));
         QString Why;
         QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
         QVERIFY(X.Click(Die + QPoint(33, 33)));
         QVERIFY2(SlideshowKeepsAll(), "the tap took the keyboard or the full screen");
+
+        // Dragged by its white body, the panel follows the pointer over the
+        // slide and stays above it where it is let go.
+        const QPoint Grab(5, 60);
+        const QPoint Moved = P1 - QPoint(400, -200);
+        const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
+            return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+        });
+        QVERIFY2(
+            Followed,
+            qPrintable(
+                QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
+        P1 = Moved;
+        Die = P1 + Layout::LoneDie;
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
+        QVERIFY2(SlideshowKeepsAll(), "the drag took the keyboard or the full screen");
+
+        // The about window opens above the slideshow, Panel1 with it; closed,
+        // it gives the keyboard back to the slideshow.
+        if (AboutToo) {
+            QVERIFY(Run->TapPicture("imHelp", P1));
+            const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
+            QVERIFY(About);
+            QVERIFY2(WaitFor([&] {
+                         const QImage Screen = Run->Screen();
+                         return PanelAbove() &&
+                                ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
+                                        Resource(QStringLiteral("im1d.bmp")));
+                     }),
+                     "the about window is not drawn above the slideshow");
+            QVERIFY(X.Run(QStringLiteral("wmctrl"),
+                          {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
+            QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
+            QVERIFY(WaitFor(PanelAbove));
+        }
 
         // The slide turns with the arrow key, the panel staying above.
         QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
