@@ -158,8 +158,8 @@ private slots:
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
         for (const TDesktop Desktop :
-             {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin, TDesktop::Xfwm4,
-              TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
+             {TDesktop::Openbox, TDesktop::OpenboxPicom, TDesktop::Mutter, TDesktop::KWin,
+              TDesktop::Xfwm4, TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
             QTest::newRow(DesktopName(Desktop)) << Desktop;
     }
 
@@ -168,7 +168,8 @@ private slots:
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 || IsGnomeShell(Desktop))
+        if (Desktop == TDesktop::OpenboxPicom || Desktop == TDesktop::Mutter ||
+            Desktop == TDesktop::Xfwm4 || IsGnomeShell(Desktop))
             QVERIFY2(X.Compositing(), "no compositing manager runs");
         QVERIFY(Run->Start());
         const QPoint P1 = Run->Panel1Start();
@@ -232,8 +233,10 @@ private slots:
         const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
             return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
         });
-        QVERIFY2(Followed, qPrintable(QStringLiteral("Panel1's window is %1")
-                                          .arg(Describe(X.Geometry(Run->Panel1)))));
+        QVERIFY2(
+            Followed,
+            qPrintable(
+                QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
         QVERIFY(WaitFor([&] { return Panel1ShownAt(Run->Screen(), Moved); }));
         QCOMPARE(X.Geometry(Run->Panel1), QRect(Moved, Layout::Panel1Size));
         QCOMPARE(X.ActiveWindow(), *BeneathWindow);

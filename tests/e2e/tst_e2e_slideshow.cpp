@@ -144,6 +144,7 @@ private slots:
         QTest::addColumn<bool>("AboutToo");
         QTest::newRow("openbox, dice first") << TDesktop::Openbox << true << true;
         QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false << true;
+        QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true << true;
         QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true << false;
         QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false << false;
         QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << false;
