@@ -241,6 +241,25 @@ private slots:
         }));
         QVERIFY2(StartShow(), "the slideshow does not start again");
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow started again");
+
+        // Alt+Tab to the document and back to the slideshow: the panel is
+        // above it again. GNOME's switcher goes by application, and offers
+        // the dice first after a tap (the desktops test follows it there).
+        if (Desktop != TDesktop::Mutter && Desktop != TDesktop::GnomeShell) {
+            const auto AltTab = [&] {
+                return X.Input({QStringLiteral("keydown"), QStringLiteral("alt")}) &&
+                       X.Input({QStringLiteral("key"), QStringLiteral("Tab")}) &&
+                       X.Input({QStringLiteral("keyup"), QStringLiteral("alt")});
+            };
+            QVERIFY2(
+                WaitFor([&] { return AltTab() && WaitFor([&] { return !Slideshow(); }, 1000); }),
+                "Alt+Tab does not leave the slideshow");
+            QVERIFY2(WaitFor([&] {
+                         return AltTab() && WaitFor([&] { return Slideshow().has_value(); }, 1000);
+                     }),
+                     "Alt+Tab does not come back to the slideshow");
+            QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow after Alt+Tab");
+        }
         QVERIFY(X.Click(Die + QPoint(33, 33)));
         // Right after the window manager activates a new full-screen window,
         // the press of a tap may reach the program twice (the second time
