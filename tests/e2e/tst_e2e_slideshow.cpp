@@ -4,6 +4,7 @@
 // leaves the keyboard and the full screen with the slideshow, whose slides
 // still turn with the arrow keys, and it stays above after the slide turns
 // and after the slideshow ends and starts again.
+#include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
 
@@ -45,7 +46,7 @@ class TestSlideshow : public QObject {
     std::optional<TXSession::TWindow> FullScreenWindow() const {
         const TXSession &X = Run->Session;
         for (const TXSession::TWindow Window : X.ClientWindows())
-            if (X.Geometry(Window) == X.PrimaryScreen() &&
+            if (X.Geometry(Window) == ShowScreen() &&
                 X.AtomsOf(Window, "_NET_WM_STATE")
                     .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
                 return Window;
@@ -62,7 +63,16 @@ class TestSlideshow : public QObject {
     }
 
     // Where a slide shows, away from the panels and from the pointer.
-    QPoint SlidePoint() const { return Run->Session.PrimaryScreen().center() + QPoint(-200, 100); }
+    QPoint SlidePoint() const { return ShowScreen().center() + QPoint(-200, 100); }
+
+    // The screen the slideshow fills: the board beside the laptop when there
+    // is one, as the office chooses by default.
+    QRect ShowScreen() const {
+        for (const TXSession::TMonitor &Monitor : Run->Session.Monitors())
+            if (Monitor.Geometry == Board)
+                return Board;
+        return Run->Session.PrimaryScreen();
+    }
 
     bool Shows(QRgb Slide) const { return Run->Screen().pixel(SlidePoint()) == Slide; }
 
@@ -181,7 +191,7 @@ private slots:
             return X.ActiveWindow() == Show &&
                    X.AtomsOf(Show, "_NET_WM_STATE")
                        .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")) &&
-                   X.Geometry(Show) == X.PrimaryScreen();
+                   X.Geometry(Show) == ShowScreen();
         };
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not drawn above the slideshow");
         QVERIFY(SlideshowKeepsAll());
@@ -272,6 +282,42 @@ private slots:
                      },
                      StartDeadlineMs),
                  qPrintable(Why));
+        QVERIFY(Slideshow());
+    }
+
+    void PanelDraggedOntoTheBoardIsAboveTheSlideshowThere_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        QTest::newRow("openbox") << TDesktop::Openbox;
+        QTest::newRow("kwin_x11") << TDesktop::KWin;
+    }
+
+    // The laptop beside the board, the slideshow full screen on the board:
+    // Panel1, dragged from the laptop onto the board, is above it there.
+    void PanelDraggedOntoTheBoardIsAboveTheSlideshowThere() {
+        QFETCH(TDesktop, Desktop);
+        Folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(Folder->isValid());
+        TSessionSetup Setup = LaptopAndBoard();
+        Setup.Desktop = Desktop;
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Start());
+        QVERIFY(StartSlideshow());
+        const QPoint Grab(5, 60);
+        const QPoint From = Run->Panel1Start();
+        const QPoint To = Board.topLeft() + QPoint(900, 200);
+        QVERIFY(X.Drag(From + Grab, To + Grab, 6, 1, [&](QPoint Pointer) {
+            return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+        }));
+        QVERIFY2(WaitFor([&] { return X.Geometry(Run->Panel1).topLeft() == To; }),
+                 qPrintable(Describe(X.Geometry(Run->Panel1))));
+        QVERIFY2(WaitFor([&] { return Panel1ShownAt(Run->Screen(), To); }),
+                 "Panel1 is not drawn above the slideshow on the board");
+        const QPoint Die = To + Layout::LoneDie;
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
         QVERIFY(Slideshow());
     }
 };
