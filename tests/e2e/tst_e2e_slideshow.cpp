@@ -1,9 +1,10 @@
 // The teacher presents with Impress's slideshow, full screen and holding the
 // keyboard, and the dice are needed on top of it: Panel1 is drawn above the
-// running slideshow whichever started first, a tap on its die rolls it and
-// leaves the keyboard and the full screen with the slideshow, whose slides
-// still turn with the arrow keys, and it stays above after the slide turns
-// and after the slideshow ends and starts again.
+// running slideshow whichever started first, a tap on its die rolls it and a
+// drag moves it, both leaving the keyboard and the full screen with the
+// slideshow, whose slides still turn with the arrow keys; it stays above
+// after the slide turns, after the slideshow ends and starts again and after
+// Alt+Tab away and back, and on the board beside the laptop.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
