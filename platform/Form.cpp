@@ -188,8 +188,10 @@ void TForm::ShowPanelWindows() {
     for (TControl *Panel : Panels)
         if (Panel->Visible())
             Shown << Panel;
-    if (!TaskbarPanel && !Shown.isEmpty())
+    if (!TaskbarPanel && !Shown.isEmpty()) {
         TaskbarPanel = Shown.front();
+        KeepAboveFocusedFullScreen(TaskbarPanel);
+    }
     KeepPanelsOnScreens();
     if (TaskbarPanel)
         ShowWindowBeforeItsControls(*TaskbarPanel);

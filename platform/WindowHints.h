@@ -16,3 +16,10 @@ void KeepOffTaskbar(QWidget *Window);
 // activates a window it shows unless told not to, the refusal covering only
 // clicks.
 void ShowWithoutTakingFocus(QWidget *Window);
+
+// Keeps the window (the one that carries the taskbar entry, which the
+// program's other windows belong to) above a full-screen window that has
+// the focus, where the window manager stacks such a window above every
+// window kept above and gives the window no other way past it. Call it once,
+// before the window is first shown.
+void KeepAboveFocusedFullScreen(QWidget *Window);

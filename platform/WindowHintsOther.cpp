@@ -8,3 +8,7 @@ void KeepOffTaskbar(QWidget *) {}
 void ShowWithoutTakingFocus(QWidget *Window) {
     Window->setAttribute(Qt::WA_ShowWithoutActivating);
 }
+
+// A topmost window stays above a full-screen window that is not topmost
+// itself, focused or not.
+void KeepAboveFocusedFullScreen(QWidget *) {}

@@ -1,14 +1,24 @@
 #include "WindowHints.h"
 
+#include <QtCore/QAbstractNativeEventFilter>
+#include <QtCore/QByteArray>
 #include <QtCore/QEvent>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 ::Display *QtDisplay() {
@@ -42,20 +52,229 @@ void DropTakeFocus(QWidget *Window) {
     XFree(Protocols);
 }
 
-// Qt writes WM_PROTOCOLS as it creates the native window, and a window is
-// created again when its kind changes: the protocols are mended on every
-// showing, which a widget is told of after its native window exists and
-// before it is mapped.
+// The name the running window manager gives itself on its check window
+// (_NET_SUPPORTING_WM_CHECK): "KWin", "Openbox", "Mutter", "Xfwm4"...
+QByteArray WindowManagerName(::Display *X) {
+    const auto WindowProperty = [X](::Window Of, const char *Name, Atom Type) {
+        Atom ActualType = 0;
+        int Format = 0;
+        unsigned long Count = 0, After = 0;
+        unsigned char *Data = nullptr;
+        QByteArray Value;
+        if (XGetWindowProperty(X, Of, XInternAtom(X, Name, False), 0, 256, False, Type, &ActualType,
+                               &Format, &Count, &After, &Data) == Success &&
+            Data) {
+            // Xlib hands 32-bit items over as longs.
+            const qsizetype ItemSize = Format == 32 ? qsizetype(sizeof(long)) : Format / 8;
+            Value = QByteArray(reinterpret_cast<const char *>(Data), qsizetype(Count) * ItemSize);
+            XFree(Data);
+        }
+        return Value;
+    };
+    const QByteArray Check =
+        WindowProperty(DefaultRootWindow(X), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (Check.size() != sizeof(long))
+        return {};
+    const ::Window Manager = ::Window(*reinterpret_cast<const long *>(Check.constData()));
+    return WindowProperty(Manager, "_NET_WM_NAME", XInternAtom(X, "UTF8_STRING", False));
+}
+
+// KWin lifts the window that is full screen and was activated last (the
+// teacher's slideshow) into its "active" layer, above every window kept
+// above, and ours never take the focus. An on-screen display is stacked
+// above that layer, never takes the focus nor enters Alt+Tab, as a panel
+// should. It is written ahead of the type Qt gave (normal, or utility for
+// a tool window) as the preference the standard provides for: clients that
+// do not know KDE's type, Plasma's task manager among them, read the next
+// one, so the taskbar entry stays.
+bool PreferOnScreenDisplay(QWidget *Window) {
+    ::Display *X = QtDisplay();
+    if (!X || WindowManagerName(X) != "KWin")
+        return false;
+    const ::Window Id = ::Window(Window->winId());
+    const Atom TypeProperty = XInternAtom(X, "_NET_WM_WINDOW_TYPE", False);
+    const Atom OnScreenDisplay = XInternAtom(X, "_KDE_NET_WM_WINDOW_TYPE_ON_SCREEN_DISPLAY", False);
+    Atom ActualType = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char *Data = nullptr;
+    QList<Atom> Types{OnScreenDisplay};
+    if (XGetWindowProperty(X, Id, TypeProperty, 0, 32, False, XA_ATOM, &ActualType, &Format, &Count,
+                           &After, &Data) == Success &&
+        Data) {
+        const auto *Given = reinterpret_cast<const unsigned long *>(Data);
+        for (unsigned long Index = 0; Index < Count; ++Index)
+            if (Given[Index] != OnScreenDisplay)
+                Types << Atom(Given[Index]);
+        XFree(Data);
+    }
+    XChangeProperty(X, Id, TypeProperty, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(Types.constData()), int(Types.size()));
+    XFlush(X);
+    return true;
+}
+
+// Qt writes WM_PROTOCOLS and the window's type as it creates the native
+// window, and a window is created again when its kind changes: both are
+// mended on every showing, which a widget is told of after its native
+// window exists and before it is mapped.
+//
+// KWin places an on-screen display itself as it maps it, low in the middle
+// of the screen; the window is put back once where the program showed it,
+// in answer to that one move.
 class TTakeFocusDropper : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override {
-        if (Event->type() == QEvent::Show)
-            DropTakeFocus(static_cast<QWidget *>(Watched));
+        auto *Window = static_cast<QWidget *>(Watched);
+        switch (Event->type()) {
+        case QEvent::Show:
+            DropTakeFocus(Window);
+            if (PreferOnScreenDisplay(Window))
+                ShownAt = Window->pos();
+            break;
+        case QEvent::Move:
+            if (ShownAt && Window->pos() != *ShownAt)
+                Window->move(*std::exchange(ShownAt, std::nullopt));
+            break;
+        case QEvent::Hide:
+            ShownAt.reset();
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    // Where the program showed the window, until the window manager has
+    // placed it.
+    std::optional<QPoint> ShownAt;
+};
+
+// openbox stacks the focused full-screen window (the teacher's slideshow)
+// in a layer of its own above every window kept above, and gives that layer
+// to the windows transient for it, stacked above it; our panels never take
+// the focus, and nothing a client asks for lifts a managed window higher.
+// So while a full-screen window has the focus, the window that carries the
+// taskbar entry says it belongs to it (the other panels and the about
+// window are transient for that one), and says so no longer once the focus
+// goes elsewhere: only in answer to the window manager's own change of
+// _NET_ACTIVE_WINDOW, never on a timer.
+class TFullScreenFollower : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TFullScreenFollower(QWidget *Window) : QObject(Window), Window(Window) {
+        ::Display *X = QtDisplay();
+        ActiveWindowAtom = XInternAtom(X, "_NET_ACTIVE_WINDOW", False);
+        // Qt already hears of the root window's properties; the mask is
+        // added to, never replaced, for the connection is Qt's own.
+        XWindowAttributes Root{};
+        if (XGetWindowAttributes(X, DefaultRootWindow(X), &Root) &&
+            !(Root.your_event_mask & PropertyChangeMask))
+            XSelectInput(X, DefaultRootWindow(X), Root.your_event_mask | PropertyChangeMask);
+        qApp->installNativeEventFilter(this);
+        Window->installEventFilter(this);
+    }
+    ~TFullScreenFollower() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto *Event = static_cast<const xcb_generic_event_t *>(Message);
+        if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *Changed = reinterpret_cast<const xcb_property_notify_event_t *>(Event);
+        if (Changed->atom == ActiveWindowAtom && Changed->window == DefaultRootWindow(QtDisplay()))
+            Follow();
+        return false;
+    }
+
+protected:
+    // Shown while a slideshow already has the focus. Qt clears the window's
+    // WM_TRANSIENT_FOR as it maps it, after telling it of the showing: the
+    // window follows once Qt is done.
+    bool eventFilter(QObject *Watched, QEvent *Event) override {
+        if (Watched == Window && Event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    Followed = 0;
+                    Follow();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Follow() {
+        if (!Window || !Window->testAttribute(Qt::WA_WState_Created))
+            return;
+        ::Display *X = QtDisplay();
+        const ::Window Active = ActiveWindow(X);
+        // The about window, opened over the slideshow, belongs to the panel
+        // and through it to the slideshow: openbox keeps the slideshow in its
+        // layer while it has the focus, so the panel stays with it. No window
+        // at all has the focus only on the way from one to the next.
+        if (!Active || IsOwnWindow(Active))
+            return;
+        const ::Window Wanted = Active && IsFullScreen(X, Active) ? Active : 0;
+        if (Wanted == Followed)
+            return;
+        Followed = Wanted;
+        const ::Window Id = ::Window(Window->winId());
+        if (Wanted)
+            XSetTransientForHint(X, Id, Wanted);
+        else
+            XDeleteProperty(X, Id, XA_WM_TRANSIENT_FOR);
+        XFlush(X);
+    }
+
+    ::Window ActiveWindow(::Display *X) const {
+        Atom Type = 0;
+        int Format = 0;
+        unsigned long Count = 0, After = 0;
+        unsigned char *Data = nullptr;
+        ::Window Active = 0;
+        if (XGetWindowProperty(X, DefaultRootWindow(X), ActiveWindowAtom, 0, 1, False, XA_WINDOW,
+                               &Type, &Format, &Count, &After, &Data) == Success &&
+            Data) {
+            if (Count == 1)
+                Active = ::Window(*reinterpret_cast<const unsigned long *>(Data));
+            XFree(Data);
+        }
+        return Active;
+    }
+
+    static bool IsOwnWindow(::Window Id) {
+        const QWindowList Windows = QGuiApplication::topLevelWindows();
+        return std::any_of(Windows.cbegin(), Windows.cend(), [Id](const QWindow *Own) {
+            return Own->handle() && ::Window(Own->winId()) == Id;
+        });
+    }
+
+    static bool IsFullScreen(::Display *X, ::Window Of) {
+        const Atom FullScreen = XInternAtom(X, "_NET_WM_STATE_FULLSCREEN", False);
+        Atom Type = 0;
+        int Format = 0;
+        unsigned long Count = 0, After = 0;
+        unsigned char *Data = nullptr;
+        bool Found = false;
+        if (XGetWindowProperty(X, Of, XInternAtom(X, "_NET_WM_STATE", False), 0, 32, False, XA_ATOM,
+                               &Type, &Format, &Count, &After, &Data) == Success &&
+            Data) {
+            const auto *States = reinterpret_cast<const unsigned long *>(Data);
+            Found = std::find(States, States + Count, FullScreen) != States + Count;
+            XFree(Data);
+        }
+        return Found;
+    }
+
+    QPointer<QWidget> Window;
+    Atom ActiveWindowAtom = 0;
+    // The full-screen window the window now says it belongs to, 0 for none.
+    ::Window Followed = 0;
 };
 } // namespace
 
@@ -74,4 +293,10 @@ void KeepOffTaskbar(QWidget *Window) {
 
 void ShowWithoutTakingFocus(QWidget *Window) {
     Window->installEventFilter(new TTakeFocusDropper(Window));
+}
+
+void KeepAboveFocusedFullScreen(QWidget *Window) {
+    ::Display *X = QtDisplay();
+    if (X && WindowManagerName(X) == "Openbox")
+        new TFullScreenFollower(Window);
 }

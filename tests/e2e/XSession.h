@@ -19,6 +19,8 @@ class QDBusMessage;
 // The desktops schools run, each started as that desktop starts it.
 enum class TDesktop {
     Openbox,
+    // openbox with picom, the compositor light desktops add to it.
+    OpenboxPicom,
     Mutter, // GNOME's window and compositing manager on X11
     KWin,   // Plasma's on X11
     Xfwm4,  // Xfce's, with its compositor on

@@ -44,6 +44,7 @@ QString CurrentDesktop(TDesktop Desktop) {
     case TDesktop::Xfwm4:
         return QStringLiteral("XFCE");
     case TDesktop::Openbox:
+    case TDesktop::OpenboxPicom:
         break;
     }
     return {};
@@ -99,6 +100,8 @@ const char *DesktopName(TDesktop Desktop) {
     switch (Desktop) {
     case TDesktop::Openbox:
         return "openbox";
+    case TDesktop::OpenboxPicom:
+        return "openbox with picom";
     case TDesktop::Mutter:
         return "mutter --x11";
     case TDesktop::KWin:
@@ -123,6 +126,10 @@ bool IsWayland(TDesktop Desktop) {
 }
 
 namespace {
+bool IsOpenbox(TDesktop Desktop) {
+    return Desktop == TDesktop::Openbox || Desktop == TDesktop::OpenboxPicom;
+}
+
 bool IsGnomeShell(TDesktop Desktop) {
     return Desktop == TDesktop::GnomeShell || Desktop == TDesktop::GnomeShellWayland;
 }
@@ -425,12 +432,24 @@ bool TXSession::StartX11Desktop() {
     bool Composites = false;
     switch (Setup.Desktop) {
     case TDesktop::Openbox:
+    case TDesktop::OpenboxPicom:
         // openbox owns the screen some time before it handles map requests:
         // a window mapped in between is never shown. Its start-up command
         // runs once it is ready, and marks the root window.
         Manager.start(QStringLiteral("openbox"),
                       {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                        QStringLiteral("xprop -root -f VEXO_WM_READY 8s -set VEXO_WM_READY 1")});
+        if (Setup.Desktop == TDesktop::OpenboxPicom) {
+            // Drawn with XRender, Xvfb having no OpenGL; no user's settings.
+            QProcess &Compositor = NewProcess();
+            Compositor.setProcessEnvironment(Environment());
+            Compositor.setProcessChannelMode(QProcess::MergedChannels);
+            Compositor.setStandardOutputFile(Dir.filePath(QStringLiteral("compositor.log")));
+            Compositor.start(QStringLiteral("picom"),
+                             {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                              QStringLiteral("--config"), QStringLiteral("/dev/null")});
+            Composites = true;
+        }
         break;
     case TDesktop::Mutter:
         Manager.start(
@@ -467,7 +486,7 @@ bool TXSession::StartX11Desktop() {
             return Connection->Owned("WM_S0") &&
                    Connection->Read(Connection->Root(), "_NET_SUPPORTING_WM_CHECK", Check) &&
                    (!Composites || Connection->Owned("_NET_WM_CM_S0")) &&
-                   (Setup.Desktop != TDesktop::Openbox ||
+                   (!IsOpenbox(Setup.Desktop) ||
                     Connection->Read(Connection->Root(), "VEXO_WM_READY", Marker)) &&
                    Manager.state() != QProcess::NotRunning;
         },
@@ -477,7 +496,7 @@ bool TXSession::StartX11Desktop() {
                 (Composites ? QStringLiteral(" as a compositing manager") : QString());
         return false;
     }
-    return Setup.Desktop == TDesktop::Openbox || ManagesNewWindows(*Connection, Name);
+    return IsOpenbox(Setup.Desktop) || ManagesNewWindows(*Connection, Name);
 }
 
 bool TXSession::ManagesNewWindows(const TConnection &On, const QString &Manager) {

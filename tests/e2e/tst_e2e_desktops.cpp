@@ -158,8 +158,8 @@ private slots:
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
         for (const TDesktop Desktop :
-             {TDesktop::Openbox, TDesktop::Mutter, TDesktop::KWin, TDesktop::Xfwm4,
-              TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
+             {TDesktop::Openbox, TDesktop::OpenboxPicom, TDesktop::Mutter, TDesktop::KWin,
+              TDesktop::Xfwm4, TDesktop::GnomeShell, TDesktop::GnomeShellWayland})
             QTest::newRow(DesktopName(Desktop)) << Desktop;
     }
 
@@ -168,7 +168,8 @@ private slots:
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::Xfwm4 || IsGnomeShell(Desktop))
+        if (Desktop == TDesktop::OpenboxPicom || Desktop == TDesktop::Mutter ||
+            Desktop == TDesktop::Xfwm4 || IsGnomeShell(Desktop))
             QVERIFY2(X.Compositing(), "no compositing manager runs");
         QVERIFY(Run->Start());
         const QPoint P1 = Run->Panel1Start();

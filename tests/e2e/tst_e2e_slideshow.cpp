@@ -1,0 +1,327 @@
+// The teacher presents with Impress's slideshow, full screen and holding the
+// keyboard, and the dice are needed on top of it: Panel1 is drawn above the
+// running slideshow whichever started first, a tap on its die rolls it and a
+// drag moves it, both leaving the keyboard and the full screen with the
+// slideshow, whose slides still turn with the arrow keys; it stays above
+// after the slide turns, after the slideshow ends and starts again and after
+// Alt+Tab away and back, and on the board beside the laptop.
+#include "LaptopAndBoard.h"
+#include "Overlay.h"
+#include "Poll.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TDesktop)
+
+namespace {
+// The slides, each one colour from edge to edge, at the screen's own shape
+// (16:10) so that a slide fills the screen.
+constexpr QRgb FirstSlide = 0xFFC00000;
+constexpr QRgb SecondSlide = 0xFF00C000;
+
+// The deck and the office's profile, copied into the test's folder: the
+// office writes a lock file beside the document and fills the profile.
+const QString Sources = QStringLiteral(VEXO_E2E_DIR "/slideshow/");
+
+bool CopyFile(const QString &Name, const QString &To) {
+    return QDir().mkpath(QFileInfo(To).path()) && QFile::copy(Sources + Name, To);
+}
+} // namespace
+
+class TestSlideshow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TOverlayRun> Run;
+    std::unique_ptr<TProgram> Office;
+    // The deck's folder, one for each row: the office's lock file and
+    // profile stay behind it.
+    std::unique_ptr<QTemporaryDir> Folder;
+
+    // A full-screen window of the office, running its slideshow.
+    std::optional<TXSession::TWindow> FullScreenWindow() const {
+        const TXSession &X = Run->Session;
+        for (const TXSession::TWindow Window : X.ClientWindows())
+            if (X.Geometry(Window) == ShowScreen() &&
+                X.AtomsOf(Window, "_NET_WM_STATE")
+                    .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
+                return Window;
+        return std::nullopt;
+    }
+
+    // The window of the running slideshow: full screen and holding the
+    // keyboard.
+    std::optional<TXSession::TWindow> Slideshow() const {
+        const auto Window = FullScreenWindow();
+        if (Window && Run->Session.ActiveWindow() == *Window)
+            return Window;
+        return std::nullopt;
+    }
+
+    // Where a slide shows, away from the panels and from the pointer.
+    QPoint SlidePoint() const { return ShowScreen().center() + QPoint(-200, 100); }
+
+    // The screen the slideshow fills: the board beside the laptop when there
+    // is one, as the office chooses by default.
+    QRect ShowScreen() const {
+        for (const TXSession::TMonitor &Monitor : Run->Session.Monitors())
+            if (Monitor.Geometry == Board)
+                return Board;
+        return Run->Session.PrimaryScreen();
+    }
+
+    bool Shows(QRgb Slide) const { return Run->Screen().pixel(SlidePoint()) == Slide; }
+
+    // Presses Key until the slideshow shows Slide: the office sometimes lets a
+    // first key go by.
+    bool PressUntilShown(const char *Key, QRgb Slide) const {
+        return WaitFor(
+            [&] {
+                return Run->Session.Input({QStringLiteral("key"), QString::fromLatin1(Key)}) &&
+                       WaitFor([&] { return Shows(Slide); }, 1000);
+            },
+            ReactionDeadlineMs);
+    }
+
+    // Opens the deck and starts its slideshow with F5, as a teacher does.
+    bool StartSlideshow() {
+        [&] {
+            const QString Document = Folder->filePath(QStringLiteral("deck.fodp"));
+            QVERIFY(CopyFile(QStringLiteral("deck.fodp"), Document));
+            const QString Settings = QStringLiteral("registrymodifications.xcu");
+            QVERIFY(
+                CopyFile(Settings, Folder->filePath(QStringLiteral("profile/user/") + Settings)));
+            Office = std::make_unique<TProgram>(
+                Run->Session, QStringLiteral("soffice"),
+                QStringList{QStringLiteral("--norestore"),
+                            QStringLiteral("-env:UserInstallation=file://") +
+                                Folder->filePath(QStringLiteral("profile")),
+                            Document});
+            QVERIFY(Office->Start());
+            QVERIFY2(StartShow(), "the slideshow does not start");
+        }();
+        return !QTest::currentTestFailed();
+    }
+
+    // F5 until the slideshow runs, the first press going to the document as
+    // soon as it has the keyboard. mutter may keep a slideshow started again
+    // under the document, asking for attention, as it does any window it
+    // takes for one opened behind the user's back: the teacher then picks
+    // it. Under load the office sometimes leaves a slideshow unpainted: the
+    // teacher ends it and starts it again.
+    bool StartShow() const {
+        const TXSession &X = Run->Session;
+        return WaitFor(
+            [&] {
+                if (!FullScreenWindow()) {
+                    X.Input({QStringLiteral("key"), QStringLiteral("F5")});
+                    WaitFor([&] { return FullScreenWindow().has_value(); }, 3000);
+                }
+                const auto Window = FullScreenWindow();
+                if (!Window)
+                    return false;
+                if (!Slideshow())
+                    X.Run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QString::number(*Window)});
+                if (WaitFor([&] { return Slideshow() && Shows(FirstSlide); }, 3000))
+                    return true;
+                if (Slideshow())
+                    X.Input({QStringLiteral("key"), QStringLiteral("Escape")});
+                WaitFor([&] { return !FullScreenWindow(); }, 3000);
+                return false;
+            },
+            2 * StartDeadlineMs);
+    }
+
+private slots:
+    void cleanup() {
+        Office.reset();
+        if (Run)
+            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
+        Run.reset();
+    }
+
+    void PanelStaysAboveTheSlideshow_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        QTest::addColumn<bool>("DiceFirst");
+        // Whether the about window is opened over the slideshow too. Not yet
+        // on KWin, where closing it leaves no window with the keyboard, nor on
+        // mutter, which opens it under the slideshow.
+        QTest::addColumn<bool>("AboutToo");
+        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true << true;
+        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false << true;
+        QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true << true;
+        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true << false;
+        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false << false;
+        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << false;
+        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true << true;
+        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false << false;
+    }
+
+    void PanelStaysAboveTheSlideshow() {
+        QFETCH(TDesktop, Desktop);
+        QFETCH(bool, DiceFirst);
+        QFETCH(bool, AboutToo);
+        Folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(Folder->isValid());
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        if (DiceFirst) {
+            QVERIFY(Run->Start());
+            QVERIFY(StartSlideshow());
+        } else {
+            QVERIFY(StartSlideshow());
+            QVERIFY(Run->Start());
+        }
+        QPoint P1 = Run->Panel1Start();
+        const TXSession::TWindow Show = *Slideshow();
+        const auto PanelAbove = [&] {
+            const QImage Screen = Run->Screen();
+            return Panel1ShownAt(Screen, P1) &&
+                   Screen.pixel(P1 + QPoint(46, 12)) == Layout::GripBarBlue;
+        };
+        // What the slideshow keeps through everything the teacher does with
+        // the dice.
+        const auto SlideshowKeepsAll = [&] {
+            return X.ActiveWindow() == Show &&
+                   X.AtomsOf(Show, "_NET_WM_STATE")
+                       .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")) &&
+                   X.Geometry(Show) == ShowScreen();
+        };
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not drawn above the slideshow");
+        QVERIFY(SlideshowKeepsAll());
+
+        // A tap on the die rolls it; a second one stops it.
+        QPoint Die = P1 + Layout::LoneDie;
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        QVERIFY2(SlideshowKeepsAll(), "the tap took the keyboard or the full screen");
+
+        // Dragged by its white body, the panel follows the pointer over the
+        // slide and stays above it where it is let go.
+        const QPoint Grab(5, 60);
+        const QPoint Moved = P1 - QPoint(400, -200);
+        const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
+            return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+        });
+        QVERIFY2(
+            Followed,
+            qPrintable(
+                QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
+        P1 = Moved;
+        Die = P1 + Layout::LoneDie;
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
+        QVERIFY2(SlideshowKeepsAll(), "the drag took the keyboard or the full screen");
+
+        // The about window opens above the slideshow, Panel1 with it; closed,
+        // it gives the keyboard back to the slideshow.
+        if (AboutToo) {
+            QVERIFY(Run->TapPicture("imHelp", P1));
+            const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
+            QVERIFY(About);
+            QVERIFY2(WaitFor([&] {
+                         const QImage Screen = Run->Screen();
+                         return PanelAbove() &&
+                                ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
+                                        Resource(QStringLiteral("im1d.bmp")));
+                     }),
+                     "the about window is not drawn above the slideshow");
+            QVERIFY(X.Run(QStringLiteral("wmctrl"),
+                          {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
+            QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
+            QVERIFY(WaitFor(PanelAbove));
+        }
+
+        // The slide turns with the arrow key, the panel staying above.
+        QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the next slide");
+        QVERIFY(SlideshowKeepsAll());
+
+        // The slideshow ends and starts again: the panel is above the new one.
+        QVERIFY(WaitFor([&] {
+            return X.Input({QStringLiteral("key"), QStringLiteral("Escape")}) &&
+                   WaitFor([&] { return !Slideshow(); }, 3000);
+        }));
+        QVERIFY2(StartShow(), "the slideshow does not start again");
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow started again");
+
+        // Alt+Tab to the document and back to the slideshow: the panel is
+        // above it again. GNOME's switcher goes by application, and offers
+        // the dice first after a tap (the desktops test follows it there).
+        if (Desktop != TDesktop::Mutter && Desktop != TDesktop::GnomeShell) {
+            const auto AltTab = [&] {
+                return X.Input({QStringLiteral("keydown"), QStringLiteral("alt")}) &&
+                       X.Input({QStringLiteral("key"), QStringLiteral("Tab")}) &&
+                       X.Input({QStringLiteral("keyup"), QStringLiteral("alt")});
+            };
+            QVERIFY2(
+                WaitFor([&] { return AltTab() && WaitFor([&] { return !Slideshow(); }, 1000); }),
+                "Alt+Tab does not leave the slideshow");
+            QVERIFY2(WaitFor([&] {
+                         return AltTab() && WaitFor([&] { return Slideshow().has_value(); }, 1000);
+                     }),
+                     "Alt+Tab does not come back to the slideshow");
+            QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow after Alt+Tab");
+        }
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        // Right after the window manager activates a new full-screen window,
+        // the press of a tap may reach the program twice (the second time
+        // replayed from the manager's grab), which Qt takes for a double
+        // click: a teacher then taps again.
+        QVERIFY2(WaitFor(
+                     [&] {
+                         return WatchRolling([&] { return Run->Screen(); }, Die, Why) ||
+                                !X.Click(Die + QPoint(33, 33));
+                     },
+                     StartDeadlineMs),
+                 qPrintable(Why));
+        QVERIFY(Slideshow());
+    }
+
+    void PanelDraggedOntoTheBoardIsAboveTheSlideshowThere_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        QTest::newRow("openbox") << TDesktop::Openbox;
+        QTest::newRow("kwin_x11") << TDesktop::KWin;
+    }
+
+    // The laptop beside the board, the slideshow full screen on the board:
+    // Panel1, dragged from the laptop onto the board, is above it there.
+    void PanelDraggedOntoTheBoardIsAboveTheSlideshowThere() {
+        QFETCH(TDesktop, Desktop);
+        Folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(Folder->isValid());
+        TSessionSetup Setup = LaptopAndBoard();
+        Setup.Desktop = Desktop;
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Start());
+        QVERIFY(StartSlideshow());
+        const QPoint Grab(5, 60);
+        const QPoint From = Run->Panel1Start();
+        const QPoint To = Board.topLeft() + QPoint(900, 200);
+        QVERIFY(X.Drag(From + Grab, To + Grab, 6, 1, [&](QPoint Pointer) {
+            return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+        }));
+        QVERIFY2(WaitFor([&] { return X.Geometry(Run->Panel1).topLeft() == To; }),
+                 qPrintable(Describe(X.Geometry(Run->Panel1))));
+        QVERIFY2(WaitFor([&] { return Panel1ShownAt(Run->Screen(), To); }),
+                 "Panel1 is not drawn above the slideshow on the board");
+        const QPoint Die = To + Layout::LoneDie;
+        QVERIFY(X.Click(Die + QPoint(33, 33)));
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
+        QVERIFY(Slideshow());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSlideshow)
+#include "tst_e2e_slideshow.moc"
