@@ -515,10 +515,12 @@ private slots:
                  "the shortcut does not take its icon from the installed product's");
     }
 
-    // Started from where the package put it.
+    // Started from where the package put it, in French, the language the
+    // checks below read (the display language is checked from the shortcut).
     void StartsWithPanel1AtTheTopRightOverTheDesktop() {
-        Vexo = std::make_unique<TProgram>(*Session, QStringLiteral("wine"),
-                                          QStringList{InstalledProgram()});
+        Vexo = std::make_unique<TProgram>(
+            *Session, QStringLiteral("wine"),
+            QStringList{InstalledProgram(), QStringLiteral("--language"), QStringLiteral("fr")});
         QVERIFY2(Vexo->Start(), "wine does not start");
         QVERIFY2(WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }, StartDeadlineMs),
                  qPrintable(QStringLiteral("Panel1 is not drawn at the top right; stderr: ") +
@@ -617,7 +619,9 @@ private slots:
     }
 
     // The Start menu's shortcut, opened as the shell opens it, starts the
-    // installed program; its close picture ends it again.
+    // installed program in the display language, English for wine under
+    // C.UTF-8, from the catalogue the program carries; its close picture ends
+    // it again.
     void StartMenuShortcutStartsTheProgram() {
         QCOMPARE(RunWine({QStringLiteral("start"), QStringLiteral("/unix"), Shortcuts().value(0)}),
                  0);
@@ -630,6 +634,12 @@ private slots:
                      StartDeadlineMs),
                  "the shortcut starts no program showing Panel1");
         QCOMPARE(Shown.front().Bounds, QRect(Panel1Start(), Layout::Panel1Size));
+        QVERIFY(Session->Click(Panel1Start() + Layout::PictureCentre("imHelp")));
+        const QString AboutInEnglish = QStringLiteral("About...");
+        QVERIFY2(WaitFor([&] { return MappedClientNamed(AboutInEnglish) != 0; }),
+                 "no about window titled in English");
+        QVERIFY(Session->Run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), AboutInEnglish}));
+        QVERIFY(WaitFor([&] { return MappedClientNamed(AboutInEnglish) == 0; }));
         QVERIFY(Session->Click(Panel1Start() + Layout::PictureCentre("imClose")));
         QVERIFY2(WaitFor([&] { return VisibleProgramWindows().isEmpty(); }, StartDeadlineMs),
                  "the program started from the shortcut does not end");
