@@ -43,6 +43,13 @@ if ! x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -o "$probe" \
     echo "FAIL: win32-probe.exe does not build"
     exit 1
 fi
+# Another program's full-screen window, for the panels to stay above.
+fullscreen="$work/win32-fullscreen.exe"
+if ! x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -mwindows -o "$fullscreen" \
+    "$top/tests/windows/win32-fullscreen.c"; then
+    echo "FAIL: win32-fullscreen.exe does not build"
+    exit 1
+fi
 
 # A prefix of the test's own, made once: its first start takes a quarter of a
 # minute. No Mono or Gecko: a Qt program needs neither, and wine would offer
@@ -77,6 +84,7 @@ wineserver -w
 
 cd "$work" || exit 1
 VEXO_WINDOWS_EXE="$exe" VEXO_WINDOWS_MSI="$msi" VEXO_WINDOWS_WXS="$wxs" VEXO_WIN32_PROBE="$probe" \
+    VEXO_WIN32_FULLSCREEN="$fullscreen" \
     "$test_program"
 status=$?
 # wine's server outlives the program by a few seconds; the next run must not

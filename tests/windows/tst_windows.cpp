@@ -572,6 +572,52 @@ private slots:
             QVERIFY(!Window.Foreground);
     }
 
+    // Another program full screen in the foreground, as a slideshow is:
+    // Panel1 stays above it and takes taps, as a topmost window does on
+    // Windows, and the other program keeps the foreground and the keyboard.
+    void Panel1StaysAboveAFullScreenWindowThatKeepsTheKeyboard() {
+        TProgram Slideshow(*Session, QStringLiteral("wine"),
+                           {qEnvironmentVariable("VEXO_WIN32_FULLSCREEN")});
+        QVERIFY(Slideshow.Start());
+        // The full-screen window's two colours, one for each key press.
+        const QRgb Green = 0xFF008000;
+        const QRgb Blue = 0xFF0000A0;
+        const QPoint OnTheSlide(200, 400);
+        QVERIFY2(WaitFor([&] { return Screen().pixel(OnTheSlide) == Green; }, StartDeadlineMs),
+                 "the full-screen window is not shown");
+        const auto SlideshowInFront = [&] {
+            for (const TWin32Window &Window : Win32Windows())
+                if (Window.Title == QLatin1String("Slideshow"))
+                    return Window.Foreground &&
+                           Window.Bounds == QRect(QPoint(0, 0), Session->ScreenSize());
+            return false;
+        };
+        QVERIFY2(WaitFor(SlideshowInFront), "the full-screen window is not in the foreground");
+        // wine tells the window manager so, which then stacks it as full screen.
+        const TXSession::TWindow SlideWindow = MappedClientNamed(QStringLiteral("Slideshow"));
+        QVERIFY(SlideWindow != 0);
+        QVERIFY2(WaitFor([&] {
+                     return Session->AtomsOf(SlideWindow, "_NET_WM_STATE")
+                         .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN"));
+                 }),
+                 qPrintable(Session->AtomsOf(SlideWindow, "_NET_WM_STATE").join(' ')));
+        QVERIFY2(WaitFor([&] { return Panel1ShownAt(Screen(), Panel1Start()); }),
+                 "Panel1 is hidden under the full-screen window");
+
+        const QPoint Die = Panel1Start() + Layout::LoneDie;
+        QVERIFY(Session->Click(Die + QPoint(33, 33)));
+        QString Why;
+        QVERIFY2(WatchRolling([&] { return Screen(); }, Die, Why), qPrintable(Why));
+        QVERIFY(Session->Click(Die + QPoint(33, 33)));
+        QVERIFY2(WaitFor([&] { return StaysStill(Die, 300); }), "the die does not stop");
+        QVERIFY2(SlideshowInFront(), "the taps took the foreground from the full-screen window");
+        QCOMPARE(Session->ActiveWindow(), SlideWindow);
+        QVERIFY(Session->Input({QStringLiteral("key"), QStringLiteral("Right")}));
+        QVERIFY2(WaitFor([&] { return Screen().pixel(OnTheSlide) == Blue; }),
+                 "the key does not reach the full-screen window");
+        QVERIFY(Panel1ShownAt(Screen(), Panel1Start()));
+    }
+
     void HelpPictureOpensTheAboutWindow() {
         QVERIFY(Session->Click(Panel1Start() + Layout::PictureCentre("imHelp")));
         TXSession::TWindow About = 0;
