@@ -150,17 +150,16 @@ private slots:
         QTest::addColumn<TDesktop>("Desktop");
         QTest::addColumn<bool>("DiceFirst");
         // Whether the about window is opened over the slideshow too. Not yet
-        // on KWin, where closing it leaves no window with the keyboard, nor on
-        // mutter, which opens it under the slideshow.
+        // on KWin, where closing it leaves no window with the keyboard.
         QTest::addColumn<bool>("AboutToo");
         QTest::newRow("openbox, dice first") << TDesktop::Openbox << true << true;
         QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false << true;
         QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true << true;
         QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true << false;
         QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false << false;
-        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << false;
+        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << true;
         QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true << true;
-        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false << false;
+        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false << true;
     }
 
     void PanelStaysAboveTheSlideshow() {
@@ -206,9 +205,11 @@ private slots:
         QVERIFY2(SlideshowKeepsAll(), "the tap took the keyboard or the full screen");
 
         // Dragged by its white body, the panel follows the pointer over the
-        // slide and stays above it where it is let go.
+        // slide and stays above it where it is let go: beside the middle of
+        // the screen, where the about window opens, for mutter stacks a
+        // dialog above the window it belongs to, covering it where they meet.
         const QPoint Grab(5, 60);
-        const QPoint Moved = P1 - QPoint(400, -200);
+        const QPoint Moved = P1 - QPoint(300, -200);
         const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
             return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
         });
