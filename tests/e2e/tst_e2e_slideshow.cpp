@@ -2,9 +2,11 @@
 // keyboard, and the dice are needed on top of it: Panel1 is drawn above the
 // running slideshow whichever started first, a tap on its die rolls it and a
 // drag moves it, both leaving the keyboard and the full screen with the
-// slideshow, whose slides still turn with the arrow keys; it stays above
-// after the slide turns, after the slideshow ends and starts again and after
-// Alt+Tab away and back, and on the board beside the laptop.
+// slideshow, whose slides still turn with the arrow keys; the about window
+// opens above the slideshow too and, closed, gives the keyboard back to it;
+// the panel stays above after the slide turns, after the slideshow ends and
+// starts again and after Alt+Tab away and back, and on the board beside the
+// laptop.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
@@ -149,23 +151,19 @@ private slots:
     void PanelStaysAboveTheSlideshow_data() {
         QTest::addColumn<TDesktop>("Desktop");
         QTest::addColumn<bool>("DiceFirst");
-        // Whether the about window is opened over the slideshow too. Not yet
-        // on KWin, where closing it leaves no window with the keyboard.
-        QTest::addColumn<bool>("AboutToo");
-        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true << true;
-        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false << true;
-        QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true << true;
-        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true << false;
-        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false << false;
-        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << true;
-        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true << true;
-        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false << true;
+        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true;
+        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false;
+        QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true;
+        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true;
+        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false;
+        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false;
+        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true;
+        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false;
     }
 
     void PanelStaysAboveTheSlideshow() {
         QFETCH(TDesktop, Desktop);
         QFETCH(bool, DiceFirst);
-        QFETCH(bool, AboutToo);
         Folder = std::make_unique<QTemporaryDir>();
         QVERIFY(Folder->isValid());
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
@@ -224,22 +222,20 @@ private slots:
 
         // The about window opens above the slideshow, Panel1 with it; closed,
         // it gives the keyboard back to the slideshow.
-        if (AboutToo) {
-            QVERIFY(Run->TapPicture("imHelp", P1));
-            const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
-            QVERIFY(About);
-            QVERIFY2(WaitFor([&] {
-                         const QImage Screen = Run->Screen();
-                         return PanelAbove() &&
-                                ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
-                                        Resource(QStringLiteral("im1d.bmp")));
-                     }),
-                     "the about window is not drawn above the slideshow");
-            QVERIFY(X.Run(QStringLiteral("wmctrl"),
-                          {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
-            QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
-            QVERIFY(WaitFor(PanelAbove));
-        }
+        QVERIFY(Run->TapPicture("imHelp", P1));
+        const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
+        QVERIFY(About);
+        QVERIFY2(WaitFor([&] {
+                     const QImage Screen = Run->Screen();
+                     return PanelAbove() &&
+                            ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
+                                    Resource(QStringLiteral("im1d.bmp")));
+                 }),
+                 "the about window is not drawn above the slideshow");
+        QVERIFY(X.Run(QStringLiteral("wmctrl"),
+                      {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
+        QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
+        QVERIFY(WaitFor(PanelAbove));
 
         // The slide turns with the arrow key, the panel staying above.
         QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
