@@ -232,6 +232,21 @@ private slots:
                                     Resource(QStringLiteral("im1d.bmp")));
                  }),
                  "the about window is not drawn above the slideshow");
+        // The pointer reaches it there: dragged by its caption bar, it follows.
+        QVERIFY(WaitFor([&] { return X.CardinalsOf(*About, "_NET_FRAME_EXTENTS").size() == 4; }));
+        const QRect Framed = X.FrameGeometry(*About);
+        const QPoint Caption(40, (X.Geometry(*About).top() - Framed.top()) / 2);
+        const QPoint CaptionFrom = Framed.topLeft() + Caption;
+        const QPoint CaptionTo = CaptionFrom - QPoint(0, 100);
+        const QPoint FirstStep = CaptionFrom + (CaptionTo - CaptionFrom) / 4;
+        QVERIFY2(X.Drag(CaptionFrom, CaptionTo, 4, 1,
+                        [&](QPoint Pointer) {
+                            // openbox starts a move on the first motion and
+                            // follows from the next.
+                            return Pointer == FirstStep ||
+                                   X.FrameGeometry(*About).topLeft() == Pointer - Caption;
+                        }),
+                 "the about window does not follow a drag over the slideshow");
         QVERIFY(X.Run(QStringLiteral("wmctrl"),
                       {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
         QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
