@@ -263,6 +263,7 @@ void TForm::Show() {
             setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
             winId();
             windowHandle()->setTransientParent(Owner);
+            ReturnKeyboardOnClose(this);
         }
         if (Placement == poScreenCenter) {
             winId();

@@ -23,3 +23,9 @@ void ShowWithoutTakingFocus(QWidget *Window);
 // window kept above and gives the window no other way past it. Call it once,
 // before the window is first shown.
 void KeepAboveFocusedFullScreen(QWidget *Window);
+
+// A window that takes the keyboard as it opens (the about window) gives it
+// back, as it closes, to the window that had it before, where the window
+// manager would give it to a window that refuses it. Call it once, before
+// the window is first shown.
+void ReturnKeyboardOnClose(QWidget *Window);

@@ -12,3 +12,7 @@ void ShowWithoutTakingFocus(QWidget *Window) {
 // A topmost window stays above a full-screen window that is not topmost
 // itself, focused or not.
 void KeepAboveFocusedFullScreen(QWidget *) {}
+
+// Left to the window system, which is not known to leave the keyboard with
+// no window there.
+void ReturnKeyboardOnClose(QWidget *) {}

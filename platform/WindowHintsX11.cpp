@@ -79,6 +79,49 @@ QByteArray WindowManagerName(::Display *X) {
     return WindowProperty(Manager, "_NET_WM_NAME", XInternAtom(X, "UTF8_STRING", False));
 }
 
+// The window that has the keyboard, as the window manager says on the root
+// window (_NET_ACTIVE_WINDOW); 0 for none.
+::Window ActiveWindow(::Display *X, Atom ActiveWindowAtom) {
+    Atom Type = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char *Data = nullptr;
+    ::Window Active = 0;
+    if (XGetWindowProperty(X, DefaultRootWindow(X), ActiveWindowAtom, 0, 1, False, XA_WINDOW, &Type,
+                           &Format, &Count, &After, &Data) == Success &&
+        Data) {
+        if (Count == 1)
+            Active = ::Window(*reinterpret_cast<const unsigned long *>(Data));
+        XFree(Data);
+    }
+    return Active;
+}
+
+bool IsOwnWindow(::Window Id) {
+    const QWindowList Windows = QGuiApplication::topLevelWindows();
+    return std::any_of(Windows.cbegin(), Windows.cend(), [Id](const QWindow *Own) {
+        return Own->handle() && ::Window(Own->winId()) == Id;
+    });
+}
+
+// Has the program told of every change of the root window's properties, and
+// gives the atom of _NET_ACTIVE_WINDOW among them. Qt already hears of some;
+// the mask is added to, never replaced, for the connection is Qt's own.
+Atom HearRootProperties(::Display *X) {
+    XWindowAttributes Root{};
+    if (XGetWindowAttributes(X, DefaultRootWindow(X), &Root) &&
+        !(Root.your_event_mask & PropertyChangeMask))
+        XSelectInput(X, DefaultRootWindow(X), Root.your_event_mask | PropertyChangeMask);
+    return XInternAtom(X, "_NET_ACTIVE_WINDOW", False);
+}
+
+bool IsActiveWindowChange(const xcb_generic_event_t *Event, Atom ActiveWindowAtom) {
+    if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *Changed = reinterpret_cast<const xcb_property_notify_event_t *>(Event);
+    return Changed->atom == ActiveWindowAtom && Changed->window == DefaultRootWindow(QtDisplay());
+}
+
 // KWin lifts the window that is full screen and was activated last (the
 // teacher's slideshow) into its "active" layer, above every window kept
 // above, and ours never take the focus. An on-screen display is stacked
@@ -166,14 +209,7 @@ private:
 class TFullScreenFollower : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit TFullScreenFollower(QWidget *Window) : QObject(Window), Window(Window) {
-        ::Display *X = QtDisplay();
-        ActiveWindowAtom = XInternAtom(X, "_NET_ACTIVE_WINDOW", False);
-        // Qt already hears of the root window's properties; the mask is
-        // added to, never replaced, for the connection is Qt's own.
-        XWindowAttributes Root{};
-        if (XGetWindowAttributes(X, DefaultRootWindow(X), &Root) &&
-            !(Root.your_event_mask & PropertyChangeMask))
-            XSelectInput(X, DefaultRootWindow(X), Root.your_event_mask | PropertyChangeMask);
+        ActiveWindowAtom = HearRootProperties(QtDisplay());
         qApp->installNativeEventFilter(this);
         Window->installEventFilter(this);
     }
@@ -182,11 +218,8 @@ public:
     bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override {
         if (Type != "xcb_generic_event_t")
             return false;
-        const auto *Event = static_cast<const xcb_generic_event_t *>(Message);
-        if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *Changed = reinterpret_cast<const xcb_property_notify_event_t *>(Event);
-        if (Changed->atom == ActiveWindowAtom && Changed->window == DefaultRootWindow(QtDisplay()))
+        if (IsActiveWindowChange(static_cast<const xcb_generic_event_t *>(Message),
+                                 ActiveWindowAtom))
             Follow();
         return false;
     }
@@ -212,7 +245,7 @@ private:
         if (!Window || !Window->testAttribute(Qt::WA_WState_Created))
             return;
         ::Display *X = QtDisplay();
-        const ::Window Active = ActiveWindow(X);
+        const ::Window Active = ActiveWindow(X, ActiveWindowAtom);
         // The about window, opened over the slideshow, belongs to the panel
         // and through it to the slideshow: openbox keeps the slideshow in its
         // layer while it has the focus, so the panel stays with it. No window
@@ -229,29 +262,6 @@ private:
         else
             XDeleteProperty(X, Id, XA_WM_TRANSIENT_FOR);
         XFlush(X);
-    }
-
-    ::Window ActiveWindow(::Display *X) const {
-        Atom Type = 0;
-        int Format = 0;
-        unsigned long Count = 0, After = 0;
-        unsigned char *Data = nullptr;
-        ::Window Active = 0;
-        if (XGetWindowProperty(X, DefaultRootWindow(X), ActiveWindowAtom, 0, 1, False, XA_WINDOW,
-                               &Type, &Format, &Count, &After, &Data) == Success &&
-            Data) {
-            if (Count == 1)
-                Active = ::Window(*reinterpret_cast<const unsigned long *>(Data));
-            XFree(Data);
-        }
-        return Active;
-    }
-
-    static bool IsOwnWindow(::Window Id) {
-        const QWindowList Windows = QGuiApplication::topLevelWindows();
-        return std::any_of(Windows.cbegin(), Windows.cend(), [Id](const QWindow *Own) {
-            return Own->handle() && ::Window(Own->winId()) == Id;
-        });
     }
 
     static bool IsFullScreen(::Display *X, ::Window Of) {
@@ -276,6 +286,74 @@ private:
     // The full-screen window the window now says it belongs to, 0 for none.
     ::Window Followed = 0;
 };
+
+// KWin hands the keyboard of a window that closes to the one window it
+// belongs to, whether or not that one takes the keyboard: the about window,
+// closed over the teacher's slideshow, gives it to Panel1, which refuses it,
+// and no window has it any more. So when the about window closes while it
+// has the keyboard, the program asks KWin, as a pager does, to give it back
+// to the window that had it before: a request KWin grants at once. What had
+// the keyboard is followed in answer to the window manager's own changes of
+// _NET_ACTIVE_WINDOW, never on a timer.
+class TKeyboardReturner : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TKeyboardReturner(QWidget *Window) : QObject(Window), Window(Window) {
+        ::Display *X = QtDisplay();
+        ActiveWindowAtom = HearRootProperties(X);
+        Heard(ActiveWindow(X, ActiveWindowAtom));
+        qApp->installNativeEventFilter(this);
+        Window->installEventFilter(this);
+    }
+    ~TKeyboardReturner() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override {
+        if (Type == "xcb_generic_event_t" &&
+            IsActiveWindowChange(static_cast<const xcb_generic_event_t *>(Message),
+                                 ActiveWindowAtom))
+            Heard(ActiveWindow(QtDisplay(), ActiveWindowAtom));
+        return false;
+    }
+
+protected:
+    // Qt unmaps the window before telling it of the hiding; KWin has not yet
+    // been heard about it, so Active still says whether it had the keyboard.
+    bool eventFilter(QObject *Watched, QEvent *Event) override {
+        if (Watched == Window && Event->type() == QEvent::Hide && Active &&
+            Active == ::Window(Window->winId()) && Before)
+            AskToActivate(Before);
+        return false;
+    }
+
+private:
+    void Heard(::Window NowActive) {
+        Active = NowActive;
+        if (NowActive && !IsOwnWindow(NowActive))
+            Before = NowActive;
+    }
+
+    // _NET_ACTIVE_WINDOW's client message with the source of a pager (2);
+    // the time and the requester's active window are left out, as a pager's.
+    void AskToActivate(::Window Target) const {
+        ::Display *X = QtDisplay();
+        XEvent Request{};
+        Request.xclient.type = ClientMessage;
+        Request.xclient.window = Target;
+        Request.xclient.message_type = ActiveWindowAtom;
+        Request.xclient.format = 32;
+        Request.xclient.data.l[0] = 2;
+        Request.xclient.data.l[1] = CurrentTime;
+        XSendEvent(X, DefaultRootWindow(X), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &Request);
+        XFlush(X);
+    }
+
+    QPointer<QWidget> Window;
+    Atom ActiveWindowAtom = 0;
+    // The window that has the keyboard, as last heard.
+    ::Window Active = 0;
+    // The last window other than the program's own that had the keyboard.
+    ::Window Before = 0;
+};
 } // namespace
 
 // Written before the window is mapped: Qt adds its own states (above, say)
@@ -299,4 +377,10 @@ void KeepAboveFocusedFullScreen(QWidget *Window) {
     ::Display *X = QtDisplay();
     if (X && WindowManagerName(X) == "Openbox")
         new TFullScreenFollower(Window);
+}
+
+void ReturnKeyboardOnClose(QWidget *Window) {
+    ::Display *X = QtDisplay();
+    if (X && WindowManagerName(X) == "KWin")
+        new TKeyboardReturner(Window);
 }

@@ -1,9 +1,11 @@
 // The about window as the user meets it: one fixed window, centred when it
 // first opens, drawn with its red frame, title and legend pictures; closed it
-// only hides, and it comes back where the user left it.
+// only hides, gives the keyboard back to the window that had it, and comes
+// back where the user left it.
 #include "Overlay.h"
 #include "Poll.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -32,6 +34,8 @@ int DarkPixels(const QImage &Screen, QRect Area) {
     return Dark;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(TDesktop)
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -234,6 +238,47 @@ private slots:
         QCOMPARE(AboutWindows(), QList<TXSession::TWindow>{Again});
         QVERIFY(WaitFor([&] { return X.CardinalsOf(Again, "_NET_FRAME_EXTENTS").size() == 4; }));
         QCOMPARE(X.FrameGeometry(Again).topLeft(), Left);
+    }
+    void ClosedItGivesTheKeyboardBack_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        for (const TDesktop Desktop :
+             {TDesktop::Openbox, TDesktop::KWin, TDesktop::Mutter, TDesktop::Xfwm4})
+            QTest::newRow(DesktopName(Desktop)) << Desktop;
+    }
+
+    // The teacher types into a window, opens the about window, which takes
+    // the keyboard, and closes it: the keys reach the window typed into
+    // again, never the panel the about window belongs to, which refuses them.
+    void ClosedItGivesTheKeyboardBack() {
+        QFETCH(TDesktop, Desktop);
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Start());
+        TProgram Typed(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(X.ScreenSize()));
+        QVERIFY(Typed.Start());
+        const auto TypedWindow =
+            Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        QVERIFY(TypedWindow);
+        QVERIFY(X.Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                       QString::number(*TypedWindow)}));
+        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }));
+
+        const TXSession::TWindow About = OpenAbout();
+        QVERIFY2(About != 0, "no about window is drawn");
+        QVERIFY(WaitFor([&] { return X.ActiveWindow() == About; }));
+        QVERIFY(X.Run(QStringLiteral("wmctrl"),
+                      {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(About)}));
+        QVERIFY2(
+            WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }),
+            qPrintable(QStringLiteral("the keyboard is with window %1").arg(X.ActiveWindow())));
+        const QRegularExpression Line(QStringLiteral("^key a$"));
+        QVERIFY2(WaitFor([&] {
+                     return X.Input({QStringLiteral("key"), QStringLiteral("a")}) &&
+                            Typed.ReadLineMatching(Line, 300);
+                 }),
+                 "a key does not reach the window typed into before");
     }
 };
 

@@ -2,9 +2,11 @@
 // keyboard, and the dice are needed on top of it: Panel1 is drawn above the
 // running slideshow whichever started first, a tap on its die rolls it and a
 // drag moves it, both leaving the keyboard and the full screen with the
-// slideshow, whose slides still turn with the arrow keys; it stays above
-// after the slide turns, after the slideshow ends and starts again and after
-// Alt+Tab away and back, and on the board beside the laptop.
+// slideshow, whose slides still turn with the arrow keys; the about window
+// opens above the slideshow too and, closed, gives the keyboard back to it;
+// the panel stays above after the slide turns, after the slideshow ends and
+// starts again and after Alt+Tab away and back, and on the board beside the
+// laptop.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
@@ -149,24 +151,19 @@ private slots:
     void PanelStaysAboveTheSlideshow_data() {
         QTest::addColumn<TDesktop>("Desktop");
         QTest::addColumn<bool>("DiceFirst");
-        // Whether the about window is opened over the slideshow too. Not yet
-        // on KWin, where closing it leaves no window with the keyboard, nor on
-        // mutter, which opens it under the slideshow.
-        QTest::addColumn<bool>("AboutToo");
-        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true << true;
-        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false << true;
-        QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true << true;
-        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true << false;
-        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false << false;
-        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false << false;
-        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true << true;
-        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false << false;
+        QTest::newRow("openbox, dice first") << TDesktop::Openbox << true;
+        QTest::newRow("openbox, slideshow first") << TDesktop::Openbox << false;
+        QTest::newRow("openbox with picom, dice first") << TDesktop::OpenboxPicom << true;
+        QTest::newRow("kwin_x11, dice first") << TDesktop::KWin << true;
+        QTest::newRow("kwin_x11, slideshow first") << TDesktop::KWin << false;
+        QTest::newRow("mutter, slideshow first") << TDesktop::Mutter << false;
+        QTest::newRow("xfwm4, dice first") << TDesktop::Xfwm4 << true;
+        QTest::newRow("gnome-shell, slideshow first") << TDesktop::GnomeShell << false;
     }
 
     void PanelStaysAboveTheSlideshow() {
         QFETCH(TDesktop, Desktop);
         QFETCH(bool, DiceFirst);
-        QFETCH(bool, AboutToo);
         Folder = std::make_unique<QTemporaryDir>();
         QVERIFY(Folder->isValid());
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
@@ -206,9 +203,11 @@ private slots:
         QVERIFY2(SlideshowKeepsAll(), "the tap took the keyboard or the full screen");
 
         // Dragged by its white body, the panel follows the pointer over the
-        // slide and stays above it where it is let go.
+        // slide and stays above it where it is let go: beside the middle of
+        // the screen, where the about window opens, for mutter stacks a
+        // dialog above the window it belongs to, covering it where they meet.
         const QPoint Grab(5, 60);
-        const QPoint Moved = P1 - QPoint(400, -200);
+        const QPoint Moved = P1 - QPoint(300, -200);
         const bool Followed = X.Drag(P1 + Grab, Moved + Grab, 3, 1, [&](QPoint Pointer) {
             return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
         });
@@ -223,22 +222,35 @@ private slots:
 
         // The about window opens above the slideshow, Panel1 with it; closed,
         // it gives the keyboard back to the slideshow.
-        if (AboutToo) {
-            QVERIFY(Run->TapPicture("imHelp", P1));
-            const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
-            QVERIFY(About);
-            QVERIFY2(WaitFor([&] {
-                         const QImage Screen = Run->Screen();
-                         return PanelAbove() &&
-                                ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
-                                        Resource(QStringLiteral("im1d.bmp")));
-                     }),
-                     "the about window is not drawn above the slideshow");
-            QVERIFY(X.Run(QStringLiteral("wmctrl"),
-                          {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
-            QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
-            QVERIFY(WaitFor(PanelAbove));
-        }
+        QVERIFY(Run->TapPicture("imHelp", P1));
+        const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
+        QVERIFY(About);
+        QVERIFY2(WaitFor([&] {
+                     const QImage Screen = Run->Screen();
+                     return PanelAbove() &&
+                            ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
+                                    Resource(QStringLiteral("im1d.bmp")));
+                 }),
+                 "the about window is not drawn above the slideshow");
+        // The pointer reaches it there: dragged by its caption bar, it follows.
+        QVERIFY(WaitFor([&] { return X.CardinalsOf(*About, "_NET_FRAME_EXTENTS").size() == 4; }));
+        const QRect Framed = X.FrameGeometry(*About);
+        const QPoint Caption(40, (X.Geometry(*About).top() - Framed.top()) / 2);
+        const QPoint CaptionFrom = Framed.topLeft() + Caption;
+        const QPoint CaptionTo = CaptionFrom - QPoint(0, 100);
+        const QPoint FirstStep = CaptionFrom + (CaptionTo - CaptionFrom) / 4;
+        QVERIFY2(X.Drag(CaptionFrom, CaptionTo, 4, 1,
+                        [&](QPoint Pointer) {
+                            // openbox starts a move on the first motion and
+                            // follows from the next.
+                            return Pointer == FirstStep ||
+                                   X.FrameGeometry(*About).topLeft() == Pointer - Caption;
+                        }),
+                 "the about window does not follow a drag over the slideshow");
+        QVERIFY(X.Run(QStringLiteral("wmctrl"),
+                      {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
+        QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
+        QVERIFY(WaitFor(PanelAbove));
 
         // The slide turns with the arrow key, the panel staying above.
         QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
