@@ -10,7 +10,6 @@
 
 #include <QtGui/QAccessible>
 #include <QtGui/QHelpEvent>
-#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
@@ -183,11 +182,7 @@ void TControl::Press() {
 
 void TControl::DragMove() {
     TPanelWindow *Panel = PanelWindow();
-    TDragEnds Ends;
-    if (Panel) {
-        Ends.Pinched = [Panel](int Steps, QPoint Between) { Panel->ZoomBy(Steps, Between); };
-        Ends.Dropped = [Panel](QPoint Pointer) { Panel->Dropped(Pointer); };
-    }
+    TDragEnds Ends = Panel ? Panel->DragEnds() : TDragEnds();
     if (TPointers *Pointers = TPointers::Installed())
         Pointers->DragByCurrentPress(window(), std::move(Ends));
 }
@@ -227,12 +222,6 @@ void TControl::PointerEvent(const TPointerEvent &Event) {
     MouseDown(Event.Button(), Event.Shift(), Event.Position().x(), Event.Position().y());
 }
 
-// Ctrl and the wheel zoom the panel under the pointer.
-void TControl::wheelEvent(QWheelEvent *Event) {
-    TPanelWindow *Panel = PanelWindow();
-    Event->setAccepted(Panel && Panel->Wheel(*Event));
-}
-
 void TControl::resizeEvent(QResizeEvent *Event) {
     QWidget::resizeEvent(Event);
     if (isVisible() && !IsLoading)
@@ -251,6 +240,10 @@ void TControl::showEvent(QShowEvent *Event) {
 bool TControl::event(QEvent *Event) {
     if (Event->type() == TPointerEvent::EventType()) {
         RunGuarded([&] { PointerEvent(*static_cast<TPointerEvent *>(Event)); });
+        return true;
+    }
+    if (Event->type() == TPanelWindow::ScaleChangeEvent()) {
+        RunGuarded([&] { ScaleChanged(); });
         return true;
     }
     if (Event->type() == QEvent::ToolTip) {

@@ -123,8 +123,6 @@ public:
     TMouseEvent OnMouseDown;
 
 protected:
-    friend class TPanelWindow;
-
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -140,7 +138,6 @@ protected:
     bool PlatformAutoSize() const { return AutoSizeFlag; }
     void SetPlatformAutoSize(bool Value);
 
-    void wheelEvent(QWheelEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     bool event(QEvent *Event) override;

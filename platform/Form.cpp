@@ -16,12 +16,6 @@
 #include <algorithm>
 
 namespace {
-// A panel's window: no frame, above ordinary windows, and never given the
-// keyboard, so that a tap on it leaves the keyboard with the program the
-// teacher presents with (see also ShowWithoutTakingFocus).
-constexpr Qt::WindowFlags PanelWindowHints =
-    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
-
 // xrandr sets a new layout one monitor after the other, each step a change
 // of its own, milliseconds apart; the window manager's moves follow.
 constexpr std::uint32_t ScreensStillMs = 250;
@@ -144,24 +138,11 @@ QList<TControl *> TForm::PanelWindows() const {
     return Living;
 }
 
-// A panel's place in the form, counted from the form's corner, becomes its
-// place on the desktop.
 void TForm::MakePanelWindows() {
     for (auto *Panel : findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
-        const QRect Bounds = Panel->geometry().translated(pos());
-        const bool Hidden = Panel->isHidden();
-        Panel->setParent(nullptr, Qt::Window | PanelWindowHints);
         Panel->BecomePanelWindow(*this);
-        Panels << Panel;
-        // The panels float over another program's window, which keeps the
-        // keyboard: their pictures' hints show all the same.
-        Panel->setAttribute(Qt::WA_AlwaysShowToolTips);
-        ShowWithoutTakingFocus(Panel);
-        Panel->setGeometry(Bounds);
         Panel->setWindowTitle(TaskbarTitle);
-        if (Hidden)
-            Panel->hide();
-        Panel->installEventFilter(this);
+        Panels << Panel;
     }
     // Each screen is watched from when it comes until it goes, its
     // connection with it. A screen being removed is still listed while its
@@ -198,12 +179,8 @@ void TForm::ShowPanelWindows() {
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;
-        // Its native window is made when it is first shown (OwnByTaskbarPanel).
-        if (TaskbarPanel && Panel->windowType() != Qt::Tool) {
-            const QRect Bounds = Panel->geometry();
-            Panel->setWindowFlags(Qt::Tool | PanelWindowHints);
-            Panel->setGeometry(Bounds);
-        }
+        if (TaskbarPanel)
+            Panel->PanelWindow()->BelongTo(*TaskbarPanel);
         if (Shown.contains(Panel))
             ShowWindowBeforeItsControls(*Panel);
         else
@@ -341,30 +318,4 @@ void TForm::paintEvent(QPaintEvent *Event) {
         return;
     QPainter Canvas(this);
     Canvas.fillRect(Event->rect(), ColorToQColor(Color()));
-}
-
-// A close request to a panel's window (from the taskbar entry, say) is one
-// to the form; a panel that belongs to the taskbar's is told so as it shows.
-bool TForm::eventFilter(QObject *Watched, QEvent *Event) {
-    auto *Panel = qobject_cast<TControl *>(Watched);
-    if (Panel && Panels.contains(Panel)) {
-        if (Event->type() == QEvent::Close) {
-            Event->ignore();
-            Close();
-            return true;
-        }
-        if (Event->type() == QEvent::Show)
-            OwnByTaskbarPanel(Panel);
-    }
-    return TControl::eventFilter(Watched, Event);
-}
-
-// Called as a panel other than the taskbar's is shown: its native window is
-// made, not yet mapped.
-void TForm::OwnByTaskbarPanel(TControl *Panel) {
-    if (!TaskbarPanel || Panel == TaskbarPanel || !Panel->windowHandle() ||
-        Panel->windowHandle()->transientParent() == TaskbarPanel->windowHandle())
-        return;
-    Panel->windowHandle()->setTransientParent(TaskbarPanel->windowHandle());
-    KeepOffTaskbar(Panel);
 }

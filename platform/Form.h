@@ -98,7 +98,6 @@ protected:
     bool event(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void ApplyWindowFlags();
@@ -108,7 +107,6 @@ private:
     void KeepPanelsOnScreens();
     void ScreensChanged();
     void ScreensSettled();
-    void OwnByTaskbarPanel(TControl *Panel);
 
     // The panels shown as windows of their own, which the form owns.
     QList<QPointer<TControl>> Panels;

@@ -2,7 +2,9 @@
 
 #include "Control.h"
 #include "ExceptionGuard.h"
+#include "WindowHints.h"
 
+#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
@@ -12,6 +14,12 @@
 #include <algorithm>
 
 namespace {
+// A panel's window: no frame, above ordinary windows, and never given the
+// keyboard, so that a tap on it leaves the keyboard with the program the
+// teacher presents with (see also ShowWithoutTakingFocus).
+constexpr Qt::WindowFlags PanelWindowHints =
+    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+
 // Places and sizes on a panel are whole layout pixels: exact multiples of
 // the zoom.
 QRect Rescaled(QRect Bounds, int From, int To) {
@@ -20,9 +28,53 @@ QRect Rescaled(QRect Bounds, int From, int To) {
 }
 } // namespace
 
+// The panel's place in the form, counted from the form's corner, becomes its
+// place on the desktop.
 TPanelWindow::TPanelWindow(TControl &Panel, QWidget &Form)
     : QObject(&Panel), Panel(Panel), Form(&Form), LayoutSize(Panel.size()) {
+    const QRect Bounds = Panel.geometry().translated(Form.pos());
+    const bool Hidden = Panel.isHidden();
+    Panel.setParent(nullptr, Qt::Window | PanelWindowHints);
+    // The panels float over another program's window, which keeps the
+    // keyboard: their pictures' hints show all the same.
+    Panel.setAttribute(Qt::WA_AlwaysShowToolTips);
+    ShowWithoutTakingFocus(&Panel);
+    Panel.setGeometry(Bounds);
+    if (Hidden)
+        Panel.hide();
     Panel.installEventFilter(this);
+}
+
+QEvent::Type TPanelWindow::ScaleChangeEvent() {
+    static const auto Registered = QEvent::Type(QEvent::registerEventType());
+    return Registered;
+}
+
+TDragEnds TPanelWindow::DragEnds() {
+    TDragEnds Ends;
+    Ends.Pinched = [this](int Steps, QPoint Between) { ZoomBy(Steps, Between); };
+    Ends.Dropped = [this](QPoint Pointer) { Dropped(Pointer); };
+    return Ends;
+}
+
+// A tool window, whose native window is made as it is first shown (see
+// OwnedAsShown).
+void TPanelWindow::BelongTo(TControl &TaskbarPanel) {
+    Owner = &TaskbarPanel;
+    if (Panel.windowType() == Qt::Tool)
+        return;
+    const QRect Bounds = Panel.geometry();
+    Panel.setWindowFlags(Qt::Tool | PanelWindowHints);
+    Panel.setGeometry(Bounds);
+}
+
+// Called as the panel is shown: its native window is made, not yet mapped.
+void TPanelWindow::OwnedAsShown() {
+    if (!Owner || !Panel.windowHandle() ||
+        Panel.windowHandle()->transientParent() == Owner->windowHandle())
+        return;
+    Panel.windowHandle()->setTransientParent(Owner->windowHandle());
+    KeepOffTaskbar(&Panel);
 }
 
 QPoint TPanelWindow::Origin() const {
@@ -55,11 +107,10 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
     PlaceHiddenWindow();
     if (Value == Old)
         return;
-    RunGuarded([&] {
-        Panel.ScaleChanged();
-        for (TControl *Control : Inside)
-            Control->ScaleChanged();
-    });
+    QEvent Changed(ScaleChangeEvent());
+    QCoreApplication::sendEvent(&Panel, &Changed);
+    for (TControl *Control : Inside)
+        QCoreApplication::sendEvent(Control, &Changed);
 }
 
 void TPanelWindow::StartAt(QPoint TopLeft, int Zoom) {
@@ -199,10 +250,35 @@ void TPanelWindow::PlaceHiddenWindow() {
 // Qt moves a window to a screen of another scale with the pixels it had on the
 // old one, and then takes their number on the new one for its size: the panel
 // is given its own size again, in that screen's pixels.
+//
+// A close request to the panel's window (from the taskbar entry, say) is one
+// to the form; Ctrl and the wheel over the panel, or over a control on it
+// that leaves the wheel to it, zoom the panel.
 bool TPanelWindow::eventFilter(QObject *Watched, QEvent *Event) {
-    if (Watched == &Panel && Event->type() == QEvent::Resize &&
-        Panel.size() != LayoutSize * ZoomFactor)
-        QMetaObject::invokeMethod(this, &TPanelWindow::KeepItsSize, Qt::QueuedConnection);
+    if (Watched != &Panel)
+        return QObject::eventFilter(Watched, Event);
+    switch (Event->type()) {
+    case QEvent::Resize:
+        if (Panel.size() != LayoutSize * ZoomFactor)
+            QMetaObject::invokeMethod(this, &TPanelWindow::KeepItsSize, Qt::QueuedConnection);
+        break;
+    case QEvent::Close:
+        Event->ignore();
+        if (Form)
+            Form->close();
+        return true;
+    case QEvent::Show:
+        OwnedAsShown();
+        break;
+    case QEvent::Wheel:
+        if (Wheel(*static_cast<QWheelEvent *>(Event))) {
+            Event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(Watched, Event);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include "PointerDrag.h"
 #include "ScreenFit.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
@@ -14,18 +16,27 @@ class QWheelEvent;
 class QWidget;
 class TControl;
 
-// A panel of a colour-keyed form shown as a window of its own: its zoom for
-// the back row, and its place on the desktop's screens. The panel's Left and
-// Top stay counted from its form's corner, as the stored layout counts them.
+// A panel of a colour-keyed form shown as a window of its own, and
+// everything of that window: its kind (frameless, above ordinary windows,
+// never given the keyboard, its hints shown all the same), its owner on the
+// taskbar, a close request handed to its form, its zoom for the back row,
+// and its place on the desktop's screens as they change (its form watches
+// the screens for all its panels, which settle together). The panel's Left
+// and Top stay counted from its form's corner, as the stored layout counts
+// them.
 class TPanelWindow : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int MaxZoom = 4;
 
-    // Made by the form as the panel becomes a window, once the panel has its
-    // place and size; a child of the panel.
+    // Made as the panel, a child of Form with its place and size, becomes a
+    // window at the same place on the desktop; a child of the panel.
     TPanelWindow(TControl &Panel, QWidget &Form);
+
+    // What the panel and each control on it are sent when the zoom changes,
+    // as Qt sends a widget a change of its device pixel ratio.
+    static QEvent::Type ScaleChangeEvent();
 
     // The form's corner on the desktop.
     QPoint Origin() const;
@@ -37,8 +48,8 @@ public:
     // desktop, stays where it is unless that would take the panel off its
     // screen.
     void ZoomBy(int Steps, QPoint Anchor);
-    // Ctrl and the wheel zoom the panel; false when the event is not one.
-    bool Wheel(const QWheelEvent &Event);
+    // What a drag of the panel tells it: a pinch zooms it, a drop places it.
+    TDragEnds DragEnds();
     // Dropped by a drag with the pointer there: the panel comes to lie
     // wholly on that screen.
     void Dropped(QPoint Pointer);
@@ -57,11 +68,16 @@ public:
     void ScreensSettled();
     // The program gave the panel another size, in layout pixels.
     void SetLayoutSize(QSize Value) { LayoutSize = Value; }
+    // The panel has no taskbar entry of its own: it belongs to Owner's, the
+    // window of the panel first shown.
+    void BelongTo(TControl &Owner);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    bool Wheel(const QWheelEvent &Event);
+    void OwnedAsShown();
     // Qt's record of the panel's place, and the window system's, in the
     // device's pixels (null while the panel has no window yet).
     TPanelPlace Place() const;
@@ -89,6 +105,8 @@ private:
     // zooms the panel meanwhile.
     std::optional<TPanelPlace> PlaceBeforeScreensChanged;
     QPointer<QScreen> ScreenBeforeScreensChanged;
+    // The window of the taskbar's panel, when another panel's is.
+    QPointer<TControl> Owner;
     // A wheel turns in eighths of a degree; a step is one notch (120), which a
     // touchpad gives in small parts.
     int WheelTurn = 0;
