@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
 #include <stdexcept>
@@ -41,7 +42,9 @@ void TRxTimer::Arm() {
     PendingWait = WaitSource->Schedule(IntervalMs, [this] { Fire(); });
     // Without a word the die would stand still as if rolling.
     if (PendingWait == 0)
-        throw std::runtime_error("Le minuteur du système ne peut pas démarrer");
+        throw std::runtime_error(
+            QCoreApplication::translate("TRxTimer", "Le minuteur du système ne peut pas démarrer")
+                .toStdString());
 }
 
 void TRxTimer::Disarm() {

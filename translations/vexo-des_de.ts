@@ -67,6 +67,13 @@ in einem Wurf.</translation>
     </message>
 </context>
 <context>
+    <name>TRxTimer</name>
+    <message>
+        <source>Le minuteur du système ne peut pas démarrer</source>
+        <translation>Der Zeitgeber des Systems kann nicht starten</translation>
+    </message>
+</context>
+<context>
     <name>TfmDe</name>
     <message>
         <source>Panneau de gauche</source>

@@ -67,6 +67,13 @@ en una sola tirada.</translation>
     </message>
 </context>
 <context>
+    <name>TRxTimer</name>
+    <message>
+        <source>Le minuteur du système ne peut pas démarrer</source>
+        <translation>El temporizador del sistema no puede iniciarse</translation>
+    </message>
+</context>
+<context>
     <name>TfmDe</name>
     <message>
         <source>Panneau de gauche</source>

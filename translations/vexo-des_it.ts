@@ -67,6 +67,13 @@ in un solo lancio.</translation>
     </message>
 </context>
 <context>
+    <name>TRxTimer</name>
+    <message>
+        <source>Le minuteur du système ne peut pas démarrer</source>
+        <translation>Il timer di sistema non può avviarsi</translation>
+    </message>
+</context>
+<context>
     <name>TfmDe</name>
     <message>
         <source>Panneau de gauche</source>

@@ -67,6 +67,13 @@ in één worp.</translation>
     </message>
 </context>
 <context>
+    <name>TRxTimer</name>
+    <message>
+        <source>Le minuteur du système ne peut pas démarrer</source>
+        <translation>De timer van het systeem kan niet starten</translation>
+    </message>
+</context>
+<context>
     <name>TfmDe</name>
     <message>
         <source>Panneau de gauche</source>

@@ -67,6 +67,13 @@ em uma só jogada.</translation>
     </message>
 </context>
 <context>
+    <name>TRxTimer</name>
+    <message>
+        <source>Le minuteur du système ne peut pas démarrer</source>
+        <translation>O temporizador do sistema não consegue iniciar</translation>
+    </message>
+</context>
+<context>
     <name>TfmDe</name>
     <message>
         <source>Panneau de gauche</source>
