@@ -21,7 +21,7 @@ const QPoint Panel1Grip(46, 12);
 const QPoint Panel2Grip(36, 13);
 
 // What happens to Panel2 once it is shown again.
-enum TNext { Dragged, Zoomed, LaptopLowered };
+enum TNext { Dragged, Zoomed, LaptopLowered, BoardBackThenPrimary };
 } // namespace
 
 class TestTwoScreens : public QObject {
@@ -205,6 +205,10 @@ private slots:
         QTest::newRow("zoomed") << int(Zoomed) << QRect(1136, 487, 144, 190);
         QTest::newRow("laptop lowered to 800x600")
             << int(LaptopLowered) << QRect(800 - 72, 500, 72, 95);
+        // The board plugged back to the laptop's right, then made primary: a
+        // switch of primary that moves no screen moves no panel.
+        QTest::newRow("board back, then primary")
+            << int(BoardBackThenPrimary) << QRect(1280 - 72, 500, 72, 95);
     }
 
     void HiddenPanel2ComesBackAndMovesFromWhereItShows() {
@@ -241,6 +245,22 @@ private slots:
             QVERIFY(X.Run(QStringLiteral("xrandr"),
                           {QStringLiteral("--output"), QStringLiteral("DUMMY0"),
                            QStringLiteral("--mode"), QStringLiteral("800x600")}));
+            break;
+        case BoardBackThenPrimary:
+            // Each change apart from the last, past the moment the panels are
+            // placed once the screens are still: changes closer together are
+            // one change, placed on the layout it ends with.
+            QTest::qWait(1000);
+            QVERIFY(X.Run(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+                           QStringLiteral("--mode"), QStringLiteral("1920x1080"),
+                           QStringLiteral("--right-of"), QStringLiteral("DUMMY0")}));
+            QVERIFY(WaitFor([&] { return X.ScreenSize() == QSize(1280 + 1920, 1080); }));
+            QTest::qWait(1000);
+            QVERIFY(X.Run(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+                           QStringLiteral("--primary")}));
+            QTest::qWait(1000);
             break;
         }
         QVERIFY2(WaitFor([&] { return X.Geometry(Panel2) == After; }),
