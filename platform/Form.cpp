@@ -4,7 +4,6 @@
 #include "MessageLoop.h"
 #include "PanelWindow.h"
 #include "Pointers.h"
-#include "ScreenFit.h"
 #include "WindowHints.h"
 
 #include <QtGui/QCloseEvent>

@@ -1,10 +1,8 @@
 #include "PanelWindow.h"
 
 #include "Control.h"
-#include "ExceptionGuard.h"
 #include "WindowHints.h"
 
-#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
