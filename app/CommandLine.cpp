@@ -1,14 +1,14 @@
 #include "CommandLine.h"
 
 #include "Version.h"
-#include "platform/PanelWindow.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QCommandLineOption>
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QRegularExpression>
 
 namespace {
-const QString ProgramName = QStringLiteral("vexo-des");
+const QString ProgramName = QString::fromLatin1(Version::ProgramName);
 
 struct TModeName {
     const char *Name;
@@ -71,7 +71,8 @@ QString HelpText(const QCommandLineParser &Parser) {
     QString Text = Parser.helpText();
     Text.replace(QStringLiteral("<executable_name>"), ProgramName);
     Text += QStringLiteral("\nNothing is read or saved: every start is the same unless the\n"
-                           "options say otherwise. See vexo-des(1).\n");
+                           "options say otherwise. See %1(1).\n")
+                .arg(ProgramName);
     return Text;
 }
 

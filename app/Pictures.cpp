@@ -1,7 +1,7 @@
 #include "Pictures.h"
 
 #include "drawing/Drawing.h"
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <QtCore/QString>
 

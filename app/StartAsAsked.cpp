@@ -1,9 +1,10 @@
 #include "StartAsAsked.h"
 
+#include "Version.h"
 #include "f80.h"
-#include "platform/ExceptionGuard.h"
-#include "platform/PanelWindow.h"
-#include "platform/ScreenFit.h"
+#include "platform/kernel/ExceptionGuard.h"
+#include "platform/windows/PanelWindow.h"
+#include "platform/windows/ScreenFit.h"
 
 #include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>
@@ -53,9 +54,10 @@ QScreen *AskedScreen(const TStartOptions &Options) {
         const QString Asked = Options.ScreenName.isEmpty() ? QString::number(Options.ScreenNumber)
                                                            : Options.ScreenName;
         std::fprintf(stderr,
-                     "vexo-des: there is no screen \"%s\"; the screens are %s: starting "
+                     "%s: there is no screen \"%s\"; the screens are %s: starting "
                      "on the primary screen.\n",
-                     qUtf8Printable(Asked), qUtf8Printable(ScreenList(Screens)));
+                     Version::ProgramName, qUtf8Printable(Asked),
+                     qUtf8Printable(ScreenList(Screens)));
     }
     return Screens.front();
 }

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "Version.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
@@ -11,7 +13,7 @@ namespace {
 // the error box) are the system's, or compiled in where Qt has no system copy
 // (the static Windows program).
 const QString OwnCatalogues = QStringLiteral(":/translations");
-const QString CatalogueStem = QStringLiteral("vexo-des_");
+const QString CatalogueStem = QString::fromLatin1(Version::ProgramName) + QLatin1Char('_');
 
 bool IsSourceLanguage(const QString &Language) {
     // C and POSIX are the absence of a language: the texts stay as written.

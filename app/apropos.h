@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 #include "ui_apropos.h"
 
 // The about window: names the program and its version, its licence and rights

@@ -2,7 +2,7 @@
 
 #include "Pictures.h"
 #include "apropos.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 #include "ui_f80.h"
 
 // The overlay window: nothing of it is shown but its two panels of dice, each

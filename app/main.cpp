@@ -4,7 +4,7 @@
 #include "Version.h"
 #include "apropos.h"
 #include "f80.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
@@ -20,12 +20,14 @@ int main(int argc, char **argv) {
         return *Asked.ExitCode;
     }
 
+    // Given to Qt before the application object, which the layer's messages
+    // begin with from the first: the class of every window (WM_CLASS), which
+    // the desktop entry names as its StartupWMClass; and the entry itself,
+    // which Wayland's app id gives.
+    QCoreApplication::setApplicationName(QString::fromLatin1(Version::ProgramName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
     TApplication Program(argc, argv);
     InstallTranslations(Asked.Options.Language);
-    // The class of every window (WM_CLASS), which the desktop entry names as
-    // its StartupWMClass; and the entry itself, which Wayland's app id gives.
-    QCoreApplication::setApplicationName(QStringLiteral("vexo-des"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VexoDes"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::FileVersion));
     try {
         Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
@@ -33,7 +35,8 @@ int main(int argc, char **argv) {
         Application->CreateForm(FormPropos);
         StartAsAsked(*fmDe, Asked.Options);
     } catch (const std::exception &Error) {
-        std::fprintf(stderr, "vexo-des: cannot create its windows: %s\n", Error.what());
+        std::fprintf(stderr, "%s: cannot create its windows: %s\n", Version::ProgramName,
+                     Error.what());
         return 1;
     }
     return Application->Run();

@@ -1,10 +1,10 @@
 #include "RXDice.h"
 
 #include "RXDiceAccessible.h"
-#include "platform/Graphics.h"
-#include "platform/Random.h"
-#include "platform/RxTimer.h"
-#include "platform/TickClock.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/kernel/Random.h"
+#include "platform/kernel/RxTimer.h"
+#include "platform/kernel/TickClock.h"
 
 #include <QtGui/QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Bitmap.h"
-#include "platform/CustomControl.h"
-#include "platform/NotifyEvent.h"
+#include "platform/controls/CustomControl.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/kernel/NotifyEvent.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "RXDiceAccessible.h"
 
 #include "RXDice.h"
-#include "platform/AccessibleEvents.h"
+#include "platform/kernel/AccessibleEvents.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AccessibleControl.h"
+#include "platform/accessible/AccessibleControl.h"
 
 class TRxDice;
 

@@ -1,6 +1,12 @@
 # The program's identity, in one place. The Windows resource script and the
 # C++ header that names the application on Linux are both generated from here.
 set(VEXO_PRODUCT_TITLE "Vexo - Dés")
+# The command, the class of its windows (WM_CLASS) and the prefix of its
+# messages: the project's name.
+set(VEXO_PROGRAM_NAME "${PROJECT_NAME}")
+# One reverse-DNS name ties the desktop entry, the metainfo, the icons and the
+# running program's windows together: desktop environments match them by it.
+set(VEXO_APP_ID org.example.VexoDes)
 # The version is the project's (the top CMakeLists.txt); these are its spellings:
 # 1.0.0.0 for the version block's texts and the Debian package, 1,0,0,0 for the
 # resource script's fixed part, 1.0 for the about window.

@@ -5,7 +5,7 @@
 // new timer set up as a die sets up its own: its Interval as it is created,
 // then handler, Interval and Enabled.
 #include "PeriodStats.h"
-#include "platform/RxTimer.h"
+#include "platform/kernel/RxTimer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>

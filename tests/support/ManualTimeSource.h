@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TimeSource.h"
+#include "platform/kernel/TimeSource.h"
 
 #include <map>
 #include <utility>

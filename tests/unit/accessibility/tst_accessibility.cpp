@@ -7,7 +7,7 @@
 #include "UrlCounter.h"
 
 #include "ManualTimeSource.h"
-#include "platform/AccessibleEvents.h"
+#include "platform/kernel/AccessibleEvents.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QDesktopServices>

@@ -4,7 +4,7 @@
 #include "Version.h"
 #include "apropos.h"
 #include "f80.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QtTest/QTest>
 

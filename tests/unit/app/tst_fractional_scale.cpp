@@ -6,7 +6,7 @@
 // the laptop in the device's pixels, its size the layout's times 1.5.
 #include "ManualTimeSource.h"
 #include "ProgramFixture.h"
-#include "platform/PanelWindow.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

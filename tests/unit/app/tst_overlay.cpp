@@ -5,7 +5,7 @@
 #include "OverlayLayout.h"
 #include "ProgramClock.h"
 #include "ProgramFixture.h"
-#include "platform/ScreenFit.h"
+#include "platform/windows/ScreenFit.h"
 
 #include <QtCore/QScopeGuard>
 

@@ -7,7 +7,7 @@
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "ProgramFixture.h"
-#include "platform/PanelWindow.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPointingDevice>

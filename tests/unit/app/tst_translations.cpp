@@ -9,7 +9,7 @@
 #include "Version.h"
 #include "apropos.h"
 #include "f80.h"
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

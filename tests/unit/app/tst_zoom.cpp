@@ -6,7 +6,7 @@
 #include "OverlayLayout.h"
 #include "ProgramFixture.h"
 #include "drawing/Drawing.h"
-#include "platform/PanelWindow.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPointingDevice>

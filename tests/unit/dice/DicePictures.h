@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <QtCore/QRect>
 #include <QtGui/QImage>

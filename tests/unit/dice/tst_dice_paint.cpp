@@ -4,10 +4,10 @@
 #include "FaceColours.h"
 
 #include "dice/RXDice.h"
-#include "platform/Bitmap.h"
-#include "platform/ExceptionGuard.h"
-#include "platform/Panel.h"
-#include "platform/PanelWindow.h"
+#include "platform/controls/Panel.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/kernel/ExceptionGuard.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>

@@ -1,6 +1,6 @@
 // Bitmap resources read the way a rolling die reads its faces: the pixels must
 // be exactly what Qt's own reader makes of the same files.
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <QtTest/QTest>
 

@@ -1,11 +1,11 @@
 // A picture that cannot be drawn when its panel is painted at a new zoom (the
 // memory for it runs out): the error is reported as one from a handler is,
 // once, and the picture shows nothing rather than the program ending.
-#include "platform/Bitmap.h"
-#include "platform/ExceptionGuard.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/PanelWindow.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/kernel/ExceptionGuard.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtTest/QTest>
 

@@ -1,9 +1,9 @@
 // A program built on the layer alone, with no die: its controls are readable by
 // assistive technology all the same, the layer having switched on their
 // interfaces as the application object was made.
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>

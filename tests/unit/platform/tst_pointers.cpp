@@ -5,10 +5,10 @@
 #include "InjectedTouch.h"
 #include "MouseSequence.h"
 #include "PointerInput.h"
-#include "platform/Control.h"
-#include "platform/Panel.h"
-#include "platform/PointerDrag.h"
-#include "platform/Pointers.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Panel.h"
+#include "platform/input/PointerDrag.h"
+#include "platform/input/Pointers.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QPointingDevice>

@@ -1,7 +1,7 @@
 // The program's bitmaps and icon read from their bytes, without Qt's
 // readers: every pixel as Qt's own readers give it, and nothing read past
 // the end of a cut file.
-#include "platform/ResourcePicture.h"
+#include "platform/graphics/ResourcePicture.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>

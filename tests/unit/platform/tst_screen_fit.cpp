@@ -1,7 +1,7 @@
 // Where a panel's window goes on the classroom's screens: the laptop and the
 // board beside it, a screen unplugged or changed, a zoom too large for the
 // screen it is on.
-#include "platform/ScreenFit.h"
+#include "platform/windows/ScreenFit.h"
 
 #include <QtTest/QTest>
 

@@ -1,8 +1,8 @@
 // The end of the session gets through the modal error box, which runs a loop
 // of its own: the box closes, the message loop ends and Run gives exit code 0.
 #include "ModalBox.h"
-#include "platform/Application.h"
-#include "platform/ExceptionGuard.h"
+#include "platform/application/Application.h"
+#include "platform/kernel/ExceptionGuard.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

@@ -2,7 +2,7 @@
 // already showing, each of the five others equally likely.
 #include "ManualTimeSource.h"
 #include "dice/RXDice.h"
-#include "platform/Random.h"
+#include "platform/kernel/Random.h"
 
 #include <QtTest/QtTest>
 

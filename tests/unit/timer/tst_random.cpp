@@ -1,5 +1,5 @@
 // The process-wide random source that every roll draws from.
-#include "platform/Random.h"
+#include "platform/kernel/Random.h"
 
 #include <QtTest/QtTest>
 

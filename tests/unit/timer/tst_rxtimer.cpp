@@ -1,8 +1,8 @@
 // The periodic timer on a clock that moves only when the test says so: when it
 // calls, how often, and what survives a handler that throws or frees it.
 #include "ManualTimeSource.h"
-#include "platform/ExceptionGuard.h"
-#include "platform/RxTimer.h"
+#include "platform/kernel/ExceptionGuard.h"
+#include "platform/kernel/RxTimer.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>

@@ -1,5 +1,5 @@
 #pragma once
-#include "NotifyEvent.h"
+#include "platform/kernel/NotifyEvent.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPoint>
@@ -16,7 +16,7 @@ public:
 
     // A click: the press and the release of the same pointer on the control.
     TPointerEvent() : QEvent(EventType()), EventKind(TKind::Click) {}
-    // A press at Position, in the control's layout pixels.
+    // A press at Position, in the control's own pixels, as a mouse event's.
     TPointerEvent(TMouseButton Button, TShiftState Shift, QPoint Position)
         : QEvent(EventType()), EventKind(TKind::Press), PressedButton(Button), PressShift(Shift),
           PressPosition(Position) {}

@@ -1,6 +1,6 @@
 #include "PointerDrag.h"
 
-#include "ScreenFit.h"
+#include "platform/windows/ScreenFit.h"
 
 #include <QtCore/QLineF>
 #include <QtWidgets/QWidget>

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "FontSubstitutes.h"
+#include "platform/graphics/FontSubstitutes.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QRegularExpression>

@@ -1,6 +1,6 @@
 #include "AccessibleLabel.h"
 
-#include "Label.h"
+#include "platform/controls/Label.h"
 
 TAccessibleLabel::TAccessibleLabel(TLabel *Label)
     : TAccessibleControl(Label, QAccessible::StaticText) {}

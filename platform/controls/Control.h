@@ -1,8 +1,7 @@
 #pragma once
-#include "Color.h"
-#include "NotifyEvent.h"
-
-#include <QtWidgets/QWidget>
+#include "platform/graphics/Color.h"
+#include "platform/input/PointerTarget.h"
+#include "platform/kernel/NotifyEvent.h"
 
 class TPanelWindow;
 class TPointerEvent;
@@ -11,7 +10,7 @@ class TPointerEvent;
 // font, hint and mouse behaviour that program code expects. Positions are
 // relative to the parent's top-left corner (a form's are on the screen), in
 // pixels at 96 dots per inch.
-class TControl : public QWidget {
+class TControl : public TPointerTarget {
     Q_OBJECT
     Q_PROPERTY(uint Color READ Color WRITE SetColor)
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
@@ -100,6 +99,8 @@ public:
 
     unsigned ControlStyle() const { return Style; }
     void SetControlStyle(unsigned Value);
+    bool TakesClicks() const override { return Style & csClickEvents; }
+    bool TakesDoubleClicks() const override { return Style & csDoubleClicks; }
     // True while the control is being read from a stored layout.
     bool Loading() const { return IsLoading; }
     // Ends the reading of a stored layout; the form calls it for each control.

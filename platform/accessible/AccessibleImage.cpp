@@ -1,6 +1,6 @@
 #include "AccessibleImage.h"
 
-#include "Image.h"
+#include "platform/controls/Image.h"
 
 TAccessibleImage::TAccessibleImage(TImage *Image)
     : TAccessibleControl(Image, QAccessible::Graphic) {}

@@ -7,10 +7,10 @@
 #include "AccessibleControl.h"
 #include "AccessibleImage.h"
 #include "AccessibleLabel.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
-#include "Panel.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>

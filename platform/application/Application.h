@@ -1,5 +1,5 @@
 #pragma once
-#include "Form.h"
+#include "platform/controls/Form.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

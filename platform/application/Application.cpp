@@ -1,13 +1,14 @@
 #include "Application.h"
 
-#include "ExceptionGuard.h"
-#include "FontSubstitutes.h"
-#include "HintStyle.h"
-#include "Hints.h"
-#include "MessageLoop.h"
-#include "ResourcePicture.h"
-#include "SessionEnd.h"
-#include "WindowNames.h"
+#include "platform/controls/HintStyle.h"
+#include "platform/controls/Hints.h"
+#include "platform/graphics/FontSubstitutes.h"
+#include "platform/graphics/ResourcePicture.h"
+#include "platform/kernel/ExceptionGuard.h"
+#include "platform/kernel/MessageLoop.h"
+#include "platform/kernel/ProgramName.h"
+#include "platform/kernel/SessionEnd.h"
+#include "platform/windows/WindowNames.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -35,11 +36,12 @@ void StartupMessageHandler(QtMsgType Type, const QMessageLogContext &, const QSt
         return;
 #ifdef Q_OS_LINUX
     const QByteArray Display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "vexo-des: cannot open the display%s%s%s: nothing can be shown.\n",
-                 Display.isEmpty() ? "" : " \"", Display.constData(),
+    std::fprintf(stderr, "%s: cannot open the display%s%s%s: nothing can be shown.\n",
+                 ProgramName().constData(), Display.isEmpty() ? "" : " \"", Display.constData(),
                  Display.isEmpty() ? " (DISPLAY is not set)" : "\"");
 #else
-    std::fprintf(stderr, "vexo-des: the window system cannot be started: nothing can be shown.\n");
+    std::fprintf(stderr, "%s: the window system cannot be started: nothing can be shown.\n",
+                 ProgramName().constData());
 #endif
     std::fflush(stderr);
     std::_Exit(1);
@@ -55,13 +57,15 @@ void PreferX11OnWayland() {
     // Staying on top and keeping the keyboard where it is need X11's window
     // hints, which Wayland leaves to each compositor.
     qputenv("QT_QPA_PLATFORM", "xcb");
-    std::fprintf(stderr, "vexo-des: Wayland session: running through XWayland.\n");
+    std::fprintf(stderr, "%s: Wayland session: running through XWayland.\n",
+                 ProgramName().constData());
 #endif
 }
 } // namespace
 
 TApplication::TApplication(int &Argc, char **Argv) {
-    QtArgv[0] = Argc > 0 ? Argv[0] : const_cast<char *>("vexo-des");
+    static QByteArray Name = ProgramName();
+    QtArgv[0] = Argc > 0 ? Argv[0] : Name.data();
     PreferX11OnWayland();
     // The scale the desktop asks for, 150 % included: the faces and pictures
     // are drawn sharp at any scale, whole or not.

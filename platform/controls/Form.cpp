@@ -1,10 +1,10 @@
 #include "Form.h"
 
 #include "LayoutReading.h"
-#include "MessageLoop.h"
-#include "PanelWindow.h"
-#include "Pointers.h"
-#include "WindowHints.h"
+#include "platform/input/Pointers.h"
+#include "platform/kernel/MessageLoop.h"
+#include "platform/windows/PanelWindow.h"
+#include "platform/windows/WindowHints.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #include "CustomControl.h"
 
-#include "ExceptionGuard.h"
+#include "platform/kernel/ExceptionGuard.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 #include "Control.h"
-#include "TimeSource.h"
+#include "platform/kernel/TimeSource.h"
 
 #include <QtCore/QPointer>
 

@@ -1,5 +1,7 @@
 #include "SessionEnd.h"
 
+#include "ProgramName.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QSocketNotifier>
@@ -114,7 +116,8 @@ void InstallEndSignalHandlers() {
 void EndWithSession(std::function<void()> End) {
     auto *Watch = new TSessionEnd(std::move(End));
     if (!OpenEndSignals()) {
-        std::perror("vexo-des: the signals that end a session cannot be heard");
+        std::perror(
+            (ProgramName() + ": the signals that end a session cannot be heard").constData());
         return;
     }
     Watch->HearSignals();

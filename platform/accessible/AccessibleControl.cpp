@@ -1,7 +1,7 @@
 #include "AccessibleControl.h"
 
-#include "Control.h"
-#include "Shape.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Shape.h"
 
 #include <QtWidgets/QApplication>
 

@@ -1,7 +1,7 @@
 #include "Image.h"
 
-#include "ExceptionGuard.h"
-#include "Graphics.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/kernel/ExceptionGuard.h"
 
 #include <QtGui/QPainter>
 

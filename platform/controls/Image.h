@@ -1,6 +1,6 @@
 #pragma once
-#include "Bitmap.h"
 #include "Control.h"
+#include "platform/graphics/Bitmap.h"
 
 // A picture from the program's resources, drawn opaque at its natural size at
 // the control's top-left corner, sharp at every zoom of its panel.

@@ -1,12 +1,12 @@
 #include "Control.h"
 
-#include "AccessibleEvents.h"
-#include "ExceptionGuard.h"
 #include "Hints.h"
 #include "LayoutReading.h"
-#include "PanelWindow.h"
-#include "PointerEvent.h"
-#include "Pointers.h"
+#include "platform/input/PointerEvent.h"
+#include "platform/input/Pointers.h"
+#include "platform/kernel/AccessibleEvents.h"
+#include "platform/kernel/ExceptionGuard.h"
+#include "platform/windows/PanelWindow.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QHelpEvent>
@@ -24,7 +24,7 @@ TLayoutReading::~TLayoutReading() {
     --ControlsBeingRead;
 }
 
-TControl::TControl(QWidget *Parent) : QWidget(Parent), IsLoading(ControlsBeingRead > 0) {
+TControl::TControl(QWidget *Parent) : TPointerTarget(Parent), IsLoading(ControlsBeingRead > 0) {
     setFocusPolicy(Qt::NoFocus);
     // Every finger is a pointer of its own; Qt would make mouse events of
     // the first one only.
@@ -181,8 +181,12 @@ void TControl::Press() {
 }
 
 void TControl::DragMove() {
-    TPanelWindow *Panel = PanelWindow();
-    TDragEnds Ends = Panel ? Panel->DragEnds() : TDragEnds();
+    // A pinch of a panel zooms it; a drop places it.
+    TDragEnds Ends;
+    if (TPanelWindow *Panel = PanelWindow()) {
+        Ends.Pinched = [Panel](int Steps, QPoint Between) { Panel->ZoomBy(Steps, Between); };
+        Ends.Dropped = [Panel](QPoint Pointer) { Panel->Dropped(Pointer); };
+    }
     if (TPointers *Pointers = TPointers::Installed())
         Pointers->DragByCurrentPress(window(), std::move(Ends));
 }
@@ -219,7 +223,8 @@ void TControl::PointerEvent(const TPointerEvent &Event) {
     }
     if (Event.Shift().DoubleClick)
         DblClick();
-    MouseDown(Event.Button(), Event.Shift(), Event.Position().x(), Event.Position().y());
+    const QPoint Position = Event.Position() / Zoom();
+    MouseDown(Event.Button(), Event.Shift(), Position.x(), Position.y());
 }
 
 void TControl::resizeEvent(QResizeEvent *Event) {

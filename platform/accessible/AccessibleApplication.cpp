@@ -1,6 +1,6 @@
 #include "AccessibleApplication.h"
 
-#include "Form.h"
+#include "platform/controls/Form.h"
 
 #include <QtWidgets/QApplication>
 

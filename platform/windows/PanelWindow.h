@@ -1,5 +1,4 @@
 #pragma once
-#include "PointerDrag.h"
 #include "ScreenFit.h"
 
 #include <QtCore/QEvent>
@@ -14,7 +13,6 @@
 class QScreen;
 class QWheelEvent;
 class QWidget;
-class TControl;
 
 // A panel of a colour-keyed form shown as a window of its own, and
 // everything of that window: its kind (frameless, above ordinary windows,
@@ -32,7 +30,7 @@ public:
 
     // Made as the panel, a child of Form with its place and size, becomes a
     // window at the same place on the desktop; a child of the panel.
-    TPanelWindow(TControl &Panel, QWidget &Form);
+    TPanelWindow(QWidget &Panel, QWidget &Form);
 
     // What the panel and each control on it are sent when the zoom changes,
     // as Qt sends a widget a change of its device pixel ratio.
@@ -48,8 +46,6 @@ public:
     // desktop, stays where it is unless that would take the panel off its
     // screen.
     void ZoomBy(int Steps, QPoint Anchor);
-    // What a drag of the panel tells it: a pinch zooms it, a drop places it.
-    TDragEnds DragEnds();
     // Dropped by a drag with the pointer there: the panel comes to lie
     // wholly on that screen.
     void Dropped(QPoint Pointer);
@@ -70,7 +66,7 @@ public:
     void SetLayoutSize(QSize Value) { LayoutSize = Value; }
     // The panel has no taskbar entry of its own: it belongs to Owner's, the
     // window of the panel first shown.
-    void BelongTo(TControl &Owner);
+    void BelongTo(QWidget &Owner);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -93,7 +89,7 @@ private:
     void PlaceHiddenWindow();
     void KeepItsSize();
 
-    TControl &Panel;
+    QWidget &Panel;
     QPointer<QWidget> Form;
     // The panel's size in layout pixels, its size when it became a window
     // unless the program gave it another: the window is that many times its
@@ -106,7 +102,7 @@ private:
     std::optional<TPanelPlace> PlaceBeforeScreensChanged;
     QPointer<QScreen> ScreenBeforeScreensChanged;
     // The window of the taskbar's panel, when another panel's is.
-    QPointer<TControl> Owner;
+    QPointer<QWidget> Owner;
     // A wheel turns in eighths of a degree; a step is one notch (120), which a
     // touchpad gives in small parts.
     int WheelTurn = 0;

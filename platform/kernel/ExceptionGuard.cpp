@@ -1,5 +1,7 @@
 #include "ExceptionGuard.h"
 
+#include "ProgramName.h"
+
 #include <cstdio>
 
 namespace {
@@ -21,5 +23,6 @@ void ReportException(const std::exception *Error) noexcept {
         }
     } catch (...) {
     }
-    std::fprintf(stderr, "vexo-des: %s\n", Error ? Error->what() : "unexpected error");
+    std::fprintf(stderr, "%s: %s\n", ProgramName().constData(),
+                 Error ? Error->what() : "unexpected error");
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "NotifyEvent.h"
 #include "Pointer.h"
 #include "PointerDrag.h"
+#include "platform/kernel/NotifyEvent.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -15,7 +15,7 @@
 class QMouseEvent;
 class QTouchEvent;
 class QWidget;
-class TControl;
+class TPointerTarget;
 
 // What every pointer (the mouse, a pen, each finger) is doing, kept in one
 // place for the application, as Qt keeps it per device: the control each
@@ -44,7 +44,7 @@ public:
     // Control is being deleted: Qt delivers nothing more of the fingers that
     // pressed it, which let go here, with no click. A window they dragged
     // stays where it is: no program code runs from a destructor.
-    void ControlDeleted(const TControl &Control);
+    void ControlDeleted(const TPointerTarget &Control);
 
     // Called from a press's handler: Window follows the pointer that pressed,
     // from where it was grabbed, until that pointer is released. Returns at
@@ -52,7 +52,7 @@ public:
     bool DragByCurrentPress(QWidget *Window, TDragEnds Ends);
     // A press that is no pointer's (a switch, a screen reader) is the last
     // press all the same.
-    void PressedWithoutPointer(const TControl &Control);
+    void PressedWithoutPointer(const TPointerTarget &Control);
     // The window of the control pressed last, where a window it opens belongs;
     // null when none.
     QWidget *LastPressedWindow() const { return LastWindow; }
@@ -73,16 +73,16 @@ private:
 
     explicit TPointers(QObject *Application);
 
-    void MousePressed(TControl &Control, const QMouseEvent &Event);
-    void MouseDoubleClicked(TControl &Control, const QMouseEvent &Event);
+    void MousePressed(TPointerTarget &Control, const QMouseEvent &Event);
+    void MouseDoubleClicked(TPointerTarget &Control, const QMouseEvent &Event);
     void MouseMoved(const QMouseEvent &Event);
-    void MouseReleased(TControl &Control, const QMouseEvent &Event);
-    void Touched(TControl &Receiver, const QTouchEvent &Event);
-    void Pressed(TControl &Control, TPointer Pointer, TMouseButton Button, TShiftState Shift,
+    void MouseReleased(TPointerTarget &Control, const QMouseEvent &Event);
+    void Touched(TPointerTarget &Receiver, const QTouchEvent &Event);
+    void Pressed(TPointerTarget &Control, TPointer Pointer, TMouseButton Button, TShiftState Shift,
                  QPoint Screen, std::uint64_t Timestamp);
     // Primary: the primary button or a finger; LastButton: nothing of the
     // pointer is still pressed.
-    void Released(TControl &Control, TPointer Pointer, bool Primary, bool LastButton,
+    void Released(TPointerTarget &Control, TPointer Pointer, bool Primary, bool LastButton,
                   QPoint Screen);
     bool IsSecondPressOfDoubleClick(const QWidget *Control, const QInputDevice *Device,
                                     QPoint Screen, std::uint64_t Timestamp);
@@ -90,10 +90,10 @@ private:
     void WatchDevice(const QInputDevice *Device);
     void DeviceGone(const QInputDevice *Gone);
     void LetGo(TPointer Pointer);
-    static TControl *ControlAt(QPoint Screen, QWidget *Fallback);
+    static TPointerTarget *ControlAt(QPoint Screen, QWidget *Fallback);
 
-    QHash<TPointer, QPointer<TControl>> TouchTargets;
-    QHash<TPointer, QPointer<TControl>> ClickPresses;
+    QHash<TPointer, QPointer<TPointerTarget>> TouchTargets;
+    QHash<TPointer, QPointer<TPointerTarget>> ClickPresses;
     QHash<const QInputDevice *, TPress> LastPresses;
     // Qt reports the second press of a double click twice (a press, then a
     // double click): the time of each device's last reported press.

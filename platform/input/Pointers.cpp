@@ -1,7 +1,7 @@
 #include "Pointers.h"
 
-#include "Control.h"
 #include "PointerEvent.h"
+#include "PointerTarget.h"
 
 #include <QtGui/QInputDevice>
 #include <QtGui/QMouseEvent>
@@ -68,7 +68,7 @@ bool TPointers::eventFilter(QObject *Watched, QEvent *Event) {
     default:
         return false;
     }
-    auto *Control = qobject_cast<TControl *>(Watched);
+    auto *Control = qobject_cast<TPointerTarget *>(Watched);
     if (!Control)
         return false;
     switch (Event->type()) {
@@ -147,24 +147,23 @@ bool TPointers::IsSecondPressOfDoubleClick(const QWidget *Control, const QInputD
 // Mouse, pen and touch all come here. Qt keeps sending a pressed pointer's
 // moves and its release to the control it pressed (the capture program code
 // expects), a touch point's as a mouse button's.
-void TPointers::Pressed(TControl &Control, TPointer Pointer, TMouseButton Button, TShiftState Shift,
-                        QPoint Screen, std::uint64_t Timestamp) {
-    const unsigned Style = Control.ControlStyle();
+void TPointers::Pressed(TPointerTarget &Control, TPointer Pointer, TMouseButton Button,
+                        TShiftState Shift, QPoint Screen, std::uint64_t Timestamp) {
     const bool Primary = Button == TMouseButton::mbLeft;
-    const bool Double = Primary && (Style & TControl::csDoubleClicks) &&
+    const bool Double = Primary && Control.TakesDoubleClicks() &&
                         IsSecondPressOfDoubleClick(&Control, Pointer.Device, Screen, Timestamp);
-    if (Primary && (Style & TControl::csClickEvents) && !Double)
+    if (Primary && Control.TakesClicks() && !Double)
         ClickPresses.insert(Pointer, &Control);
     Shift.DoubleClick = Double;
     LastWindow = Control.window();
     WatchDevice(Pointer.Device);
-    TPointerEvent Press(Button, Shift, Control.mapFromGlobal(Screen) / Control.Zoom());
+    TPointerEvent Press(Button, Shift, Control.mapFromGlobal(Screen));
     CurrentPress = TCurrentPress{Pointer, Screen};
     QCoreApplication::sendEvent(&Control, &Press);
     CurrentPress.reset();
 }
 
-void TPointers::Released(TControl &Control, TPointer Pointer, bool Primary, bool LastButton,
+void TPointers::Released(TPointerTarget &Control, TPointer Pointer, bool Primary, bool LastButton,
                          QPoint Screen) {
     const bool IsClick = Primary && ClickPresses.take(Pointer) == &Control &&
                          Control.rect().contains(Control.mapFromGlobal(Screen));
@@ -185,11 +184,11 @@ bool TPointers::DragByCurrentPress(QWidget *Window, TDragEnds Ends) {
     return true;
 }
 
-void TPointers::PressedWithoutPointer(const TControl &Control) {
+void TPointers::PressedWithoutPointer(const TPointerTarget &Control) {
     LastWindow = Control.window();
 }
 
-void TPointers::MousePressed(TControl &Control, const QMouseEvent &Event) {
+void TPointers::MousePressed(TPointerTarget &Control, const QMouseEvent &Event) {
     LastMousePressTimes.insert(Event.pointingDevice(), Event.timestamp());
     Pressed(Control, PointerOf(Event), ToButton(Event.button()),
             TShiftState{Event.modifiers(), Event.buttons(), false},
@@ -197,7 +196,7 @@ void TPointers::MousePressed(TControl &Control, const QMouseEvent &Event) {
 }
 
 // The second report of a double click counts only when the first is missing.
-void TPointers::MouseDoubleClicked(TControl &Control, const QMouseEvent &Event) {
+void TPointers::MouseDoubleClicked(TPointerTarget &Control, const QMouseEvent &Event) {
     if (LastMousePressTimes.value(Event.pointingDevice()) != Event.timestamp())
         MousePressed(Control, Event);
 }
@@ -206,7 +205,7 @@ void TPointers::MouseMoved(const QMouseEvent &Event) {
     Drags.Follow(PointerOf(Event), Event.globalPosition().toPoint());
 }
 
-void TPointers::MouseReleased(TControl &Control, const QMouseEvent &Event) {
+void TPointers::MouseReleased(TPointerTarget &Control, const QMouseEvent &Event) {
     Released(Control, PointerOf(Event), Event.button() == Qt::LeftButton,
              Event.buttons() == Qt::NoButton, Event.globalPosition().toPoint());
 }
@@ -216,7 +215,7 @@ void TPointers::MouseReleased(TControl &Control, const QMouseEvent &Event) {
 // window of the device's first point: a finger resting on a panel would take
 // the tap on that panel's die, or on the other panel. Each point goes instead
 // to the control it was pressed on, and stays with it until released.
-void TPointers::Touched(TControl &Receiver, const QTouchEvent &Event) {
+void TPointers::Touched(TPointerTarget &Receiver, const QTouchEvent &Event) {
     if (Event.type() == QEvent::TouchCancel) {
         CancelTouches(Event.pointingDevice());
         return;
@@ -226,7 +225,7 @@ void TPointers::Touched(TControl &Receiver, const QTouchEvent &Event) {
         const QPoint Screen = Point.globalPosition().toPoint();
         switch (Point.state()) {
         case QEventPoint::State::Pressed:
-            if (TControl *Target = ControlAt(Screen, Receiver.window())) {
+            if (TPointerTarget *Target = ControlAt(Screen, Receiver.window())) {
                 TouchTargets.insert(Pointer, Target);
                 Pressed(*Target, Pointer, TMouseButton::mbLeft,
                         TShiftState{Event.modifiers(), Qt::LeftButton, false}, Screen,
@@ -237,7 +236,7 @@ void TPointers::Touched(TControl &Receiver, const QTouchEvent &Event) {
             Drags.Follow(Pointer, Screen);
             break;
         case QEventPoint::State::Released:
-            if (const QPointer<TControl> Target = TouchTargets.take(Pointer))
+            if (const QPointer<TPointerTarget> Target = TouchTargets.take(Pointer))
                 Released(*Target, Pointer, true, true, Screen);
             break;
         default:
@@ -260,8 +259,8 @@ void TPointers::CancelTouches(const QInputDevice *Device) {
     }
 }
 
-void TPointers::ControlDeleted(const TControl &Control) {
-    for (const TPointer &Touch : TouchTargets.keys(const_cast<TControl *>(&Control)))
+void TPointers::ControlDeleted(const TPointerTarget &Control) {
+    for (const TPointer &Touch : TouchTargets.keys(const_cast<TPointerTarget *>(&Control)))
         LetGo(Touch);
 }
 
@@ -269,7 +268,7 @@ void TPointers::ControlDeleted(const TControl &Control) {
 // program's windows lies there, or none: Qt hands a touch device's points to
 // the window that received the first of them, even those pressed on another
 // window or outside every one.
-TControl *TPointers::ControlAt(QPoint Screen, QWidget *Fallback) {
+TPointerTarget *TPointers::ControlAt(QPoint Screen, QWidget *Fallback) {
     QWidget *Window = QApplication::topLevelAt(Screen);
     if (!Window)
         Window = Fallback;
@@ -277,9 +276,9 @@ TControl *TPointers::ControlAt(QPoint Screen, QWidget *Fallback) {
     if (!Window->rect().contains(Inside))
         return nullptr;
     QWidget *Found = Window->childAt(Inside);
-    while (Found && !qobject_cast<TControl *>(Found))
+    while (Found && !qobject_cast<TPointerTarget *>(Found))
         Found = Found->parentWidget();
-    if (auto *Control = qobject_cast<TControl *>(Found))
+    if (auto *Control = qobject_cast<TPointerTarget *>(Found))
         return Control;
-    return qobject_cast<TControl *>(Window);
+    return qobject_cast<TPointerTarget *>(Window);
 }

@@ -1,12 +1,12 @@
 #include "PanelWindow.h"
 
-#include "Control.h"
 #include "WindowHints.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 #include <qpa/qplatformwindow.h>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ QRect Rescaled(QRect Bounds, int From, int To) {
 
 // The panel's place in the form, counted from the form's corner, becomes its
 // place on the desktop.
-TPanelWindow::TPanelWindow(TControl &Panel, QWidget &Form)
+TPanelWindow::TPanelWindow(QWidget &Panel, QWidget &Form)
     : QObject(&Panel), Panel(Panel), Form(&Form), LayoutSize(Panel.size()) {
     const QRect Bounds = Panel.geometry().translated(Form.pos());
     const bool Hidden = Panel.isHidden();
@@ -48,16 +48,9 @@ QEvent::Type TPanelWindow::ScaleChangeEvent() {
     return Registered;
 }
 
-TDragEnds TPanelWindow::DragEnds() {
-    TDragEnds Ends;
-    Ends.Pinched = [this](int Steps, QPoint Between) { ZoomBy(Steps, Between); };
-    Ends.Dropped = [this](QPoint Pointer) { Dropped(Pointer); };
-    return Ends;
-}
-
 // A tool window, whose native window is made as it is first shown (see
 // OwnedAsShown).
-void TPanelWindow::BelongTo(TControl &TaskbarPanel) {
+void TPanelWindow::BelongTo(QWidget &TaskbarPanel) {
     Owner = &TaskbarPanel;
     if (Panel.windowType() == Qt::Tool)
         return;
@@ -97,9 +90,9 @@ void TPanelWindow::ZoomBy(int Steps, QPoint Anchor) {
 void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
     const int Old = ZoomFactor;
     ZoomFactor = Value;
-    const QList<TControl *> Inside = Panel.findChildren<TControl *>();
+    const QList<QWidget *> Inside = Panel.findChildren<QWidget *>();
     if (Value != Old)
-        for (TControl *Control : Inside)
+        for (QWidget *Control : Inside)
             Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
     Panel.setGeometry(Zoomed);
     PlaceHiddenWindow();
@@ -107,7 +100,7 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
         return;
     QEvent Changed(ScaleChangeEvent());
     QCoreApplication::sendEvent(&Panel, &Changed);
-    for (TControl *Control : Inside)
+    for (QWidget *Control : Inside)
         QCoreApplication::sendEvent(Control, &Changed);
 }
 
