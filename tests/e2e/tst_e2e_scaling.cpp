@@ -375,6 +375,55 @@ private slots:
         QVERIFY2(FaceLooksDrawn(*Run, 1.5, Why),
                  qPrintable(QStringLiteral("back on the laptop at 1.5: ") + Why));
     }
+
+    // The window manager, not a drag, takes Panel1 from the laptop at 150 %
+    // to the board at 100 % and back, as a desktop's shortcut that sends a
+    // window to the other screen does: no drop places it, and on each screen
+    // it has that screen's size for its own.
+    void MovedByTheWindowManagerTakesEachScreensSize() {
+        if (::geteuid() != 0)
+            QSKIP("Xorg with the dummy driver runs here only as root");
+        TSessionSetup Setup = LaptopAndBoard();
+        Setup.Variables = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=DUMMY0=1.5;DUMMY1=1")};
+        Run = std::make_unique<TOverlayRun>(Setup);
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        QVERIFY(Run->Launch());
+        QVERIFY(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }));
+        const QSize OnTheLaptop = X.Geometry(Run->Panel1).size();
+        const auto MoveTo = [&](QPoint To) {
+            return X.Run(QStringLiteral("xdotool"),
+                         {QStringLiteral("windowmove"), QString::number(Run->Panel1),
+                          QString::number(To.x()), QString::number(To.y())});
+        };
+
+        QVERIFY(MoveTo(QPoint(2000, 400)));
+        QVERIFY2(WaitFor([&] {
+                     const QRect Now = X.Geometry(Run->Panel1);
+                     return Board.contains(Now) && Now.size() == Layout::Panel1Size;
+                 }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 moved onto the board at 1; "
+                                           "wanted %2x%3 wholly on it")
+                                .arg(Describe(X.Geometry(Run->Panel1)))
+                                .arg(Layout::Panel1Size.width())
+                                .arg(Layout::Panel1Size.height())));
+        QVERIFY2(WaitFor([&] { return LoneFace(*Run, 1) == FaceOneAtScaleOne(); }),
+                 "moved onto the board at 1, the face is not the 64-pixel face");
+
+        QVERIFY(MoveTo(QPoint(400, 300)));
+        QVERIFY2(WaitFor([&] {
+                     const QRect Now = X.Geometry(Run->Panel1);
+                     return Laptop.contains(Now) && Now.size() == OnTheLaptop;
+                 }),
+                 qPrintable(QStringLiteral("Panel1's window is %1 moved back onto the laptop; "
+                                           "wanted the %2x%3 it started with")
+                                .arg(Describe(X.Geometry(Run->Panel1)))
+                                .arg(OnTheLaptop.width())
+                                .arg(OnTheLaptop.height())));
+        QString Why;
+        QVERIFY2(FaceLooksDrawn(*Run, 1.5, Why),
+                 qPrintable(QStringLiteral("moved back onto the laptop at 1.5: ") + Why));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScaling)
