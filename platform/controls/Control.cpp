@@ -181,12 +181,8 @@ void TControl::Press() {
 }
 
 void TControl::DragMove() {
-    // A pinch of a panel zooms it; a drop places it.
-    TDragEnds Ends;
-    if (TPanelWindow *Panel = PanelWindow()) {
-        Ends.Pinched = [Panel](int Steps, QPoint Between) { Panel->ZoomBy(Steps, Between); };
-        Ends.Dropped = [Panel](QPoint Pointer) { Panel->Dropped(Pointer); };
-    }
+    TPanelWindow *Panel = PanelWindow();
+    TDragEnds Ends = Panel ? Panel->DragEnds() : TDragEnds();
     if (TPointers *Pointers = TPointers::Installed())
         Pointers->DragByCurrentPress(window(), std::move(Ends));
 }

@@ -1,24 +1,14 @@
 #pragma once
 #include "Pointer.h"
+#include "platform/windows/DragEnds.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
-
-// What a dragged window is told besides being moved: the steps of a pinch,
-// and where it was dropped.
-struct TDragEnds {
-    // At each clear change of two fingers' distance: one step (+1 spread,
-    // -1 pinched) and the point between the fingers.
-    std::function<void(int Steps, QPoint Between)> Pinched;
-    // Released with the pointer at that point of the screens.
-    std::function<void(QPoint Pointer)> Dropped;
-};
 
 // The drags of windows (a panel's) by pointers, from where a pointer was
 // pressed until it is released: the window follows the pointer from where it

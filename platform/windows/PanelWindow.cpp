@@ -48,6 +48,13 @@ QEvent::Type TPanelWindow::ScaleChangeEvent() {
     return Registered;
 }
 
+TDragEnds TPanelWindow::DragEnds() {
+    TDragEnds Ends;
+    Ends.Pinched = [this](int Steps, QPoint Between) { ZoomBy(Steps, Between); };
+    Ends.Dropped = [this](QPoint Pointer) { Dropped(Pointer); };
+    return Ends;
+}
+
 // A tool window, whose native window is made as it is first shown (see
 // OwnedAsShown).
 void TPanelWindow::BelongTo(QWidget &TaskbarPanel) {

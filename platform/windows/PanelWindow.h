@@ -1,4 +1,5 @@
 #pragma once
+#include "DragEnds.h"
 #include "ScreenFit.h"
 
 #include <QtCore/QEvent>
@@ -46,6 +47,8 @@ public:
     // desktop, stays where it is unless that would take the panel off its
     // screen.
     void ZoomBy(int Steps, QPoint Anchor);
+    // What a drag of the panel tells it: a pinch zooms it, a drop places it.
+    TDragEnds DragEnds();
     // Dropped by a drag with the pointer there: the panel comes to lie
     // wholly on that screen.
     void Dropped(QPoint Pointer);
