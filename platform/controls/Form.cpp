@@ -15,10 +15,6 @@
 #include <algorithm>
 
 namespace {
-// xrandr sets a new layout one monitor after the other, each step a change
-// of its own, milliseconds apart; the window manager's moves follow.
-constexpr std::uint32_t ScreensStillMs = 250;
-
 // The window manager takes some milliseconds to put a new window on the
 // screen. Qt shows a window's controls before it asks for the window to be
 // mapped, and showing them is work of its own: the first one shown sets up
@@ -52,8 +48,6 @@ TForm::TForm() {
 // The panels' windows have no parent window, so that Qt makes no native
 // window for the form, which is never shown: they go with it all the same.
 TForm::~TForm() {
-    if (SettleTimer)
-        SettleSource->Cancel(SettleTimer);
     for (const QPointer<TControl> &Panel : Panels)
         delete Panel.data();
 }
@@ -143,21 +137,6 @@ void TForm::MakePanelWindows() {
         Panel->setWindowTitle(TaskbarTitle);
         Panels << Panel;
     }
-    // Each screen is watched from when it comes until it goes, its
-    // connection with it. A screen being removed is still listed while its
-    // removal is announced: the panels are looked at once it has gone.
-    const auto Watch = [this](QScreen *Screen) {
-        connect(Screen, &QScreen::geometryChanged, this, &TForm::ScreensChanged);
-    };
-    for (QScreen *Screen : QGuiApplication::screens())
-        Watch(Screen);
-    connect(qApp, &QGuiApplication::screenAdded, this, [this, Watch](QScreen *Screen) {
-        Watch(Screen);
-        ScreensChanged();
-    });
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm::ScreensChanged,
-            Qt::QueuedConnection);
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TForm::ScreensChanged);
 }
 
 // The panel first shown carries the taskbar entry; every other panel is a
@@ -197,27 +176,6 @@ void TForm::KeepPanelsOnScreens() {
     for (TControl *Panel : PanelWindows())
         if (TPanelWindow *Window = Panel->PanelWindow())
             Window->KeepOnScreens();
-}
-
-// No panel is left off the screens at any step; once they are still, each is
-// placed on the layout they ended with. The timer runs only meanwhile.
-void TForm::ScreensChanged() {
-    for (TControl *Panel : PanelWindows())
-        if (TPanelWindow *Window = Panel->PanelWindow())
-            Window->ScreensChanging();
-    if (SettleTimer)
-        SettleSource->Cancel(SettleTimer);
-    SettleSource = &TTimeSource::Current();
-    SettleTimer = SettleSource->Schedule(ScreensStillMs, [this] {
-        SettleTimer = 0;
-        ScreensSettled();
-    });
-}
-
-void TForm::ScreensSettled() {
-    for (TControl *Panel : PanelWindows())
-        if (TPanelWindow *Window = Panel->PanelWindow())
-            Window->ScreensSettled();
 }
 
 void TForm::Show() {

@@ -1,6 +1,5 @@
 #pragma once
 #include "Control.h"
-#include "platform/kernel/TimeSource.h"
 
 #include <QtCore/QPointer>
 
@@ -105,17 +104,12 @@ private:
     void MakePanelWindows();
     void ShowPanelWindows();
     void KeepPanelsOnScreens();
-    void ScreensChanged();
-    void ScreensSettled();
 
     // The panels shown as windows of their own, which the form owns.
     QList<QPointer<TControl>> Panels;
     TForm *MainForm = nullptr;
     QString TaskbarTitle;
     TControl *TaskbarPanel = nullptr;
-    // Runs while the screens change, until they have been still for a moment.
-    TTimeSource *SettleSource = nullptr;
-    TTimeSource::TTimerId SettleTimer = 0;
     QString CaptionText;
     TBorderStyle Border = bsSizeable;
     TFormStyle Style = fsNormal;

@@ -1,5 +1,6 @@
 #include "PanelWindow.h"
 
+#include "ScreensWatch.h"
 #include "WindowHints.h"
 
 #include <QtGui/QGuiApplication>
@@ -41,6 +42,9 @@ TPanelWindow::TPanelWindow(QWidget &Panel, QWidget &Form)
     if (Hidden)
         Panel.hide();
     Panel.installEventFilter(this);
+    TScreensWatch &Screens = TScreensWatch::Of(Form);
+    connect(&Screens, &TScreensWatch::Changing, this, &TPanelWindow::ScreensChanging);
+    connect(&Screens, &TScreensWatch::Settled, this, &TPanelWindow::ScreensSettled);
 }
 
 QEvent::Type TPanelWindow::ScaleChangeEvent() {

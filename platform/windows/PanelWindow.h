@@ -19,8 +19,8 @@ class QWidget;
 // everything of that window: its kind (frameless, above ordinary windows,
 // never given the keyboard, its hints shown all the same), its owner on the
 // taskbar, a close request handed to its form, its zoom for the back row,
-// and its place on the desktop's screens as they change (its form watches
-// the screens for all its panels, which settle together). The panel's Left
+// and its place on the desktop's screens as they change (watched with the
+// other panels of its form, which settle together). The panel's Left
 // and Top stay counted from its form's corner, as the stored layout counts
 // them.
 class TPanelWindow : public QObject {
@@ -60,11 +60,6 @@ public:
     // line: the panel at Zoom (1 to MaxZoom), its top-left corner at TopLeft.
     // The caller chose a zoom that fits the screen there.
     void StartAt(QPoint TopLeft, int Zoom);
-    // A change of screens may come in steps (xrandr sets one monitor after
-    // the other): at each the panel is kept on the screens, and once they are
-    // still it is placed on them from where it was before the first.
-    void ScreensChanging();
-    void ScreensSettled();
     // The program gave the panel another size, in layout pixels.
     void SetLayoutSize(QSize Value) { LayoutSize = Value; }
     // The panel has no taskbar entry of its own: it belongs to Owner's, the
@@ -75,6 +70,12 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // A change of screens may come in steps (xrandr sets one monitor after
+    // the other): at each the panel is kept on the screens, and once they are
+    // still it is placed on them from where it was before the first; the
+    // form's panels settle together (TScreensWatch).
+    void ScreensChanging();
+    void ScreensSettled();
     bool Wheel(const QWheelEvent &Event);
     void OwnedAsShown();
     // Qt's record of the panel's place, and the window system's, in the
