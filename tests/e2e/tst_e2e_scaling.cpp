@@ -97,6 +97,42 @@ class TestScaling : public QObject {
     // Panel1's window at scale 1, by zoom.
     QHash<int, QImage> AtScaleOne;
 
+    // The program started with the laptop at 150 %, Panel1 on the laptop.
+    // False, with the test failed, when it does not come up there.
+    bool LaunchOnTheLaptopAtOneAndAHalf() {
+        Run = std::make_unique<TOverlayRun>(LaptopAtOneAndAHalf());
+        const TXSession &X = Run->Session;
+        [&] {
+            QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+            QVERIFY(Run->Launch());
+            QVERIFY(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }));
+        }();
+        return !QTest::currentTestFailed();
+    }
+
+    // Panel1, How ("dropped on") the board at 100 %, lies wholly on it at its
+    // size there, the face drawn at scale 1. False, with the test failed,
+    // when not.
+    bool Panel1ShowsOnTheBoardAtScaleOne(const char *How) {
+        const TXSession &X = Run->Session;
+        [&] {
+            QVERIFY2(WaitFor([&] {
+                         const QRect Now = X.Geometry(Run->Panel1);
+                         return Board.contains(Now) && Now.size() == Layout::Panel1Size;
+                     }),
+                     qPrintable(QStringLiteral("Panel1's window is %1 %2 the board at 1; "
+                                               "wanted %3x%4 wholly on it")
+                                    .arg(Describe(X.Geometry(Run->Panel1)), QLatin1String(How))
+                                    .arg(Layout::Panel1Size.width())
+                                    .arg(Layout::Panel1Size.height())));
+            QVERIFY2(WaitFor([&] { return LoneFace(*Run, 1) == FaceOneAtScaleOne(); }),
+                     qPrintable(QStringLiteral("%1 the board at 1, the face is not the "
+                                               "64-pixel face")
+                                    .arg(QLatin1String(How))));
+        }();
+        return !QTest::currentTestFailed();
+    }
+
     // Panel1 at scale 1 zoomed 2 and 4 times, from one run, kept for every
     // case that compares with it.
     void TakePanel1AtScaleOne() {
@@ -337,13 +373,9 @@ private slots:
     void DragBetweenScreensOfTwoScalesRedrawsAtEach() {
         if (::geteuid() != 0)
             QSKIP("Xorg with the dummy driver runs here only as root");
-        TSessionSetup Setup = LaptopAndBoard();
-        Setup.Variables = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=DUMMY0=1.5;DUMMY1=1")};
-        Run = std::make_unique<TOverlayRun>(Setup);
+        if (!LaunchOnTheLaptopAtOneAndAHalf())
+            return;
         const TXSession &X = Run->Session;
-        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        QVERIFY(Run->Launch());
-        QVERIFY(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }));
         QString Why;
         QVERIFY2(FaceLooksDrawn(*Run, 1.5, Why),
                  qPrintable(QStringLiteral("on the laptop at 1.5: ") + Why));
@@ -356,17 +388,8 @@ private slots:
                           [&](QPoint Now) { return X.Geometry(Run->Panel1).contains(Now); });
         };
         QVERIFY2(DragTo(QPoint(2000, 400), 1.5), "Panel1 does not follow the pointer to the board");
-        QVERIFY2(WaitFor([&] {
-                     const QRect Now = X.Geometry(Run->Panel1);
-                     return Board.contains(Now) && Now.size() == Layout::Panel1Size;
-                 }),
-                 qPrintable(QStringLiteral("Panel1's window is %1 dropped on the board at 1; "
-                                           "wanted %2x%3 wholly on it")
-                                .arg(Describe(X.Geometry(Run->Panel1)))
-                                .arg(Layout::Panel1Size.width())
-                                .arg(Layout::Panel1Size.height())));
-        QVERIFY2(WaitFor([&] { return LoneFace(*Run, 1) == FaceOneAtScaleOne(); }),
-                 "on the board at 1, the face is not the 64-pixel face");
+        if (!Panel1ShowsOnTheBoardAtScaleOne("dropped on"))
+            return;
 
         QVERIFY2(DragTo(QPoint(400, 300), 1), "Panel1 does not follow the pointer to the laptop");
         QVERIFY2(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }),
@@ -383,13 +406,9 @@ private slots:
     void MovedByTheWindowManagerTakesEachScreensSize() {
         if (::geteuid() != 0)
             QSKIP("Xorg with the dummy driver runs here only as root");
-        TSessionSetup Setup = LaptopAndBoard();
-        Setup.Variables = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=DUMMY0=1.5;DUMMY1=1")};
-        Run = std::make_unique<TOverlayRun>(Setup);
+        if (!LaunchOnTheLaptopAtOneAndAHalf())
+            return;
         const TXSession &X = Run->Session;
-        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        QVERIFY(Run->Launch());
-        QVERIFY(WaitFor([&] { return Laptop.contains(X.Geometry(Run->Panel1)); }));
         const QSize OnTheLaptop = X.Geometry(Run->Panel1).size();
         const auto MoveTo = [&](QPoint To) {
             return X.Run(QStringLiteral("xdotool"),
@@ -398,17 +417,8 @@ private slots:
         };
 
         QVERIFY(MoveTo(QPoint(2000, 400)));
-        QVERIFY2(WaitFor([&] {
-                     const QRect Now = X.Geometry(Run->Panel1);
-                     return Board.contains(Now) && Now.size() == Layout::Panel1Size;
-                 }),
-                 qPrintable(QStringLiteral("Panel1's window is %1 moved onto the board at 1; "
-                                           "wanted %2x%3 wholly on it")
-                                .arg(Describe(X.Geometry(Run->Panel1)))
-                                .arg(Layout::Panel1Size.width())
-                                .arg(Layout::Panel1Size.height())));
-        QVERIFY2(WaitFor([&] { return LoneFace(*Run, 1) == FaceOneAtScaleOne(); }),
-                 "moved onto the board at 1, the face is not the 64-pixel face");
+        if (!Panel1ShowsOnTheBoardAtScaleOne("moved onto"))
+            return;
 
         QVERIFY(MoveTo(QPoint(400, 300)));
         QVERIFY2(WaitFor([&] {
