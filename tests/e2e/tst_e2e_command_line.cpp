@@ -62,11 +62,7 @@ class TestCommandLine : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void OptionsPlaceTheStart_data() {
         QTest::addColumn<TScreens>("Screens");

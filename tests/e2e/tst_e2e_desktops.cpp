@@ -149,11 +149,7 @@ class TestDesktops : public QObject {
     std::unique_ptr<TOverlayRun> Run;
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
@@ -200,10 +196,7 @@ private slots:
         // draws into its output.
         const QPoint Colour = Beside + QPoint(-100, 100);
         QVERIFY(WaitFor([&] { return Run->Screen().pixel(Colour) == RecorderGreen; }));
-        QVERIFY(X.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                       QString::number(*BeneathWindow)}));
-        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *BeneathWindow; }));
+        QVERIFY(X.Activate(*BeneathWindow));
         const auto InFront = [&] {
             const QList<TXSession::TWindow> Stack = X.StackingOrder();
             return Stack.indexOf(Run->Panel1) > Stack.indexOf(*BeneathWindow) &&
@@ -271,10 +264,7 @@ private slots:
         const auto TypedWindow =
             Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
         QVERIFY(TypedWindow);
-        QVERIFY(X.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                       QString::number(*TypedWindow)}));
-        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }));
+        QVERIFY(X.Activate(*TypedWindow));
         // xfwm4 swallows the first key after its switcher closes, with or
         // without the program: a key is typed again until it arrives.
         const auto KeyReaches = [&](const char *Key) {
@@ -339,11 +329,10 @@ private slots:
         QFile WrapperFile(Wrapper);
         QVERIFY(WrapperFile.open(QIODevice::WriteOnly));
         WrapperFile.write(QStringLiteral("#!/bin/sh\n"
-                                         "export LSAN_OPTIONS='suppressions=" VEXO_E2E_DIR
-                                         "/lsan.supp:print_suppressions=0'\n"
+                                         "export LSAN_OPTIONS='%3'\n"
                                          "'" VEXO_DES "' 2>'%1'\n"
                                          "echo $? >'%2.part' && mv '%2.part' '%2'\n")
-                              .arg(Errors, Status)
+                              .arg(Errors, Status, LeakCheckOptions())
                               .toUtf8());
         WrapperFile.close();
         WrapperFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -390,9 +379,7 @@ private slots:
         QFile ErrorsFile(Errors);
         QVERIFY(StatusFile.open(QIODevice::ReadOnly) && ErrorsFile.open(QIODevice::ReadOnly));
         const QString ErrorText = QString::fromUtf8(ErrorsFile.readAll());
-        QVERIFY2(!ErrorText.contains(QLatin1String("ERROR: AddressSanitizer")) &&
-                     !ErrorText.contains(QLatin1String("runtime error:")),
-                 qPrintable(ErrorText));
+        QVERIFY2(SanitizerReportIn(ErrorText).isEmpty(), qPrintable(ErrorText));
         QCOMPARE(StatusFile.readAll().trimmed(), QByteArray("0"));
     }
 
