@@ -3,6 +3,7 @@
 #include "FaceColours.h"
 #include "OverlayLayout.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
@@ -94,7 +95,7 @@ QString Describe(QRect Rect) {
         .arg(Rect.y());
 }
 
-const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
+const QString ProgramTitle = QString::fromUtf8(Version::ProductTitle);
 const QString AboutTitle = QStringLiteral("A propos...");
 
 TOverlayRun::TOverlayRun(TSessionSetup Setup, QStringList Arguments)
@@ -125,7 +126,7 @@ bool TOverlayRun::Launch() {
         return false;
     }
     if (!Vexo.Start()) {
-        qWarning("vexo-des does not start");
+        qWarning("%s does not start", Version::ProgramName);
         return false;
     }
     const auto Window = Vexo.WaitForWindow(ProgramTitle, StartDeadlineMs);

@@ -8,16 +8,16 @@
 // task lists show it as that entry.
 #include "Overlay.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
-
-#include <QtCore/QProcess>
 
 #include <memory>
 
@@ -28,9 +28,12 @@ bool IsGnomeShell(TDesktop Desktop) {
     return Desktop == TDesktop::GnomeShell || Desktop == TDesktop::GnomeShellWayland;
 }
 
+const QString ProgramName = QString::fromLatin1(Version::ProgramName);
+// The name of the program's desktop entry and of its icon.
+const QString AppId = QString::fromLatin1(Version::AppId);
 // The program's desktop entry as the build makes it, and as a user has it
 // installed; the id GNOME knows it by.
-const QString EntryId = QStringLiteral("org.example.VexoDes.desktop");
+const QString EntryId = AppId + QStringLiteral(".desktop");
 
 // Installs the program's desktop entry as built, and its icon, in the
 // user's data of the session, the entry starting Exec.
@@ -53,7 +56,7 @@ bool InstallEntry(const TXSession &X, const QString &Exec) {
         const QString Folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(Size);
         if (!Data.mkpath(Folder) ||
             !QFile::copy(QStringLiteral(VEXO_RESOURCES_DIR "/icons/vexo-des-%1.png").arg(Size),
-                         Data.filePath(Folder + QStringLiteral("/org.example.VexoDes.png"))))
+                         Data.filePath(Folder + QLatin1Char('/') + AppId + QStringLiteral(".png"))))
             return false;
     }
     return true;
@@ -323,9 +326,9 @@ private slots:
         // The entry as built, starting the program under test; a wrapper keeps
         // its standard error and exit code, the shell being its parent.
         const QDir Data(X.DataHome());
-        const QString Errors = Data.filePath(QStringLiteral("vexo-des.stderr"));
-        const QString Status = Data.filePath(QStringLiteral("vexo-des.status"));
-        const QString Wrapper = Data.filePath(QStringLiteral("vexo-des"));
+        const QString Errors = Data.filePath(ProgramName + QStringLiteral(".stderr"));
+        const QString Status = Data.filePath(ProgramName + QStringLiteral(".status"));
+        const QString Wrapper = Data.filePath(ProgramName);
         QFile WrapperFile(Wrapper);
         QVERIFY(WrapperFile.open(QIODevice::WriteOnly));
         WrapperFile.write(QStringLiteral("#!/bin/sh\n"
@@ -368,8 +371,7 @@ private slots:
                  "the launch does not end as the panel shows");
         QCOMPARE(App.value(QLatin1String("id")).toString(), EntryId);
         QCOMPARE(App.value(QLatin1String("name")).toString(), ProgramTitle);
-        QCOMPARE(App.value(QLatin1String("icon")).toString(),
-                 QStringLiteral("org.example.VexoDes"));
+        QCOMPARE(App.value(QLatin1String("icon")).toString(), AppId);
         QCOMPARE(App.value(QLatin1String("running")).toString(), EntryId);
 
         QVERIFY(Run->TapPicture("imClose", P1));
@@ -410,7 +412,7 @@ private slots:
         // the task manager can then match the window to it only by its class,
         // not by the program's path.
         Setup.BeforeTaskList = [](const TXSession &Session) {
-            const QString Script = QDir(Session.DataHome()).filePath(QStringLiteral("vexo-des"));
+            const QString Script = QDir(Session.DataHome()).filePath(ProgramName);
             QFile ScriptFile(Script);
             if (!ScriptFile.open(QIODevice::WriteOnly) ||
                 ScriptFile.write("#!/bin/sh\nexec '" VEXO_DES "' \"$@\"\n") <= 0)
