@@ -1,7 +1,9 @@
 #include "Overlay.h"
 
+#include "FaceColours.h"
 #include "OverlayLayout.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
@@ -48,14 +50,10 @@ QImage DieImage(int Value) {
     static QImage Dice[7];
     QImage &Die = Dice[Value];
     if (Die.isNull()) {
-        // The faces are drawn on magenta, which stands for the die's own colour.
-        QImage Face = Resource(QStringLiteral("DICE%1.bmp").arg(Value));
-        for (int Y = 0; Y < Face.height(); ++Y)
-            for (int X = 0; X < Face.width(); ++X)
-                if (Face.pixel(X, Y) == 0xFFFF00FF)
-                    Face.setPixel(X, Y, 0xFFFFFFFF);
+        const QImage Face = FaceColours::OnDie(Resource(QStringLiteral("DICE%1.bmp").arg(Value)),
+                                               FaceColours::White);
         Die = QImage(Layout::DieSize, QImage::Format_RGB32);
-        Die.fill(0xFFFFFFFF);
+        Die.fill(FaceColours::White);
         for (int Y = 0; Y < Face.height(); ++Y)
             for (int X = 0; X < Face.width(); ++X)
                 Die.setPixel(X + 1, Y + 1, Face.pixel(X, Y));
@@ -97,7 +95,7 @@ QString Describe(QRect Rect) {
         .arg(Rect.y());
 }
 
-const QString ProgramTitle = QString::fromUtf8("Vexo - Dés");
+const QString ProgramTitle = QString::fromUtf8(Version::ProductTitle);
 const QString AboutTitle = QStringLiteral("A propos...");
 
 TOverlayRun::TOverlayRun(TSessionSetup Setup, QStringList Arguments)
@@ -128,7 +126,7 @@ bool TOverlayRun::Launch() {
         return false;
     }
     if (!Vexo.Start()) {
-        qWarning("vexo-des does not start");
+        qWarning("%s does not start", Version::ProgramName);
         return false;
     }
     const auto Window = Vexo.WaitForWindow(ProgramTitle, StartDeadlineMs);

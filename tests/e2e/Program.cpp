@@ -6,6 +6,17 @@
 
 #include <csignal>
 
+QString LeakCheckOptions() {
+    return QStringLiteral("suppressions=" VEXO_E2E_DIR "/lsan.supp:print_suppressions=0");
+}
+
+QString SanitizerReportIn(const QString &Errors) {
+    if (Errors.contains(QLatin1String("ERROR: AddressSanitizer")) ||
+        Errors.contains(QLatin1String("runtime error:")))
+        return Errors;
+    return {};
+}
+
 TProgram::TProgram(const TXSession &Session, QString Path, QStringList Arguments, TClient Client)
     : Session(Session), Path(std::move(Path)), Arguments(std::move(Arguments)), Client(Client) {}
 
@@ -19,10 +30,7 @@ TProgram::~TProgram() {
 bool TProgram::Start() {
     QProcessEnvironment Env =
         Client == TClient::X11 ? Session.Environment() : Session.WaylandEnvironment();
-    // Leaks inside system libraries (D-Bus) are not the program's; anything
-    // else the leak checker finds still fails the exit code.
-    Env.insert(QStringLiteral("LSAN_OPTIONS"),
-               QStringLiteral("suppressions=" VEXO_E2E_DIR "/lsan.supp:print_suppressions=0"));
+    Env.insert(QStringLiteral("LSAN_OPTIONS"), LeakCheckOptions());
     // The texts the tests read are the program's own French, whatever language
     // the machine running them is set to (a test may still ask for another).
     Env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr"));
@@ -106,9 +114,5 @@ QString TProgram::Errors() {
 }
 
 QString TProgram::SanitizerReport() {
-    const QString Text = Errors();
-    if (Text.contains(QLatin1String("ERROR: AddressSanitizer")) ||
-        Text.contains(QLatin1String("runtime error:")))
-        return Text;
-    return {};
+    return SanitizerReportIn(Errors());
 }

@@ -8,6 +8,13 @@
 
 #include <optional>
 
+// LSAN_OPTIONS for a program under test, however it is started: leaks inside
+// system libraries (D-Bus) are not the program's, anything else the leak
+// checker finds still fails its exit code.
+QString LeakCheckOptions();
+// The sanitizers' report in a program's standard error, if it holds one.
+QString SanitizerReportIn(const QString &Errors);
+
 // A program started on a test display, watched from outside: its windows, its
 // standard streams and how it ends. Stopped (killed if need be) when the test
 // lets go of it.

@@ -204,6 +204,12 @@ bool TXSession::Input(const QStringList &Arguments) const {
     return RunClient(QStringLiteral("xdotool"), Arguments, Env, nullptr);
 }
 
+bool TXSession::Activate(TWindow Window) const {
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+                                           QStringLiteral("--sync"), QString::number(Window)}) &&
+           WaitFor([&] { return ActiveWindow() == Window; });
+}
+
 bool TXSession::Click(QPoint At, int Button) const {
     return Input(PointerTo(At) << QStringLiteral("click") << QString::number(Button));
 }

@@ -161,6 +161,9 @@ public:
     QList<TWindow> ViewableWindowsOf(qint64 Pid) const;
     // The window that has the focus (_NET_ACTIVE_WINDOW), 0 when none.
     TWindow ActiveWindow() const;
+    // Asks the window manager to activate Window, as a user's click on its
+    // taskbar entry does, and waits until it has the focus.
+    bool Activate(TWindow Window) const;
     // The managed windows from the bottom of the stack to the top.
     QList<TWindow> StackingOrder() const;
     QString NetWmName(TWindow Window) const;

@@ -260,10 +260,7 @@ private slots:
         const auto TypedWindow =
             Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
         QVERIFY(TypedWindow);
-        QVERIFY(X.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                       QString::number(*TypedWindow)}));
-        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }));
+        QVERIFY(X.Activate(*TypedWindow));
 
         const TXSession::TWindow About = OpenAbout();
         QVERIFY2(About != 0, "no about window is drawn");

@@ -4,6 +4,7 @@
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtTest/QTest>
 
@@ -62,11 +63,7 @@ class TestCommandLine : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void OptionsPlaceTheStart_data() {
         QTest::addColumn<TScreens>("Screens");
@@ -114,10 +111,13 @@ private slots:
                            "the primary screen.\n");
         QTest::newRow("an unknown name: a warning, and the primary")
             << LaptopThenBoard << Options("--screen HDMI-9") << Panel1Alone << NotShown << 1
-            << QStringLiteral("vexo-des: there is no screen \"HDMI-9\"; ") + Screens;
+            << QString::fromLatin1(Version::ProgramName) +
+                   QStringLiteral(": there is no screen \"HDMI-9\"; ") + Screens;
         QTest::newRow("a number past the screens: a warning, and the primary")
             << LaptopThenBoard << Options("--screen 3 --zoom 2") << QRect(950, 3, 330, 190)
-            << NotShown << 0 << QStringLiteral("vexo-des: there is no screen \"3\"; ") + Screens;
+            << NotShown << 0
+            << QString::fromLatin1(Version::ProgramName) +
+                   QStringLiteral(": there is no screen \"3\"; ") + Screens;
     }
 
     void OptionsPlaceTheStart() {

@@ -8,16 +8,16 @@
 // task lists show it as that entry.
 #include "Overlay.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
-
-#include <QtCore/QProcess>
 
 #include <memory>
 
@@ -28,9 +28,12 @@ bool IsGnomeShell(TDesktop Desktop) {
     return Desktop == TDesktop::GnomeShell || Desktop == TDesktop::GnomeShellWayland;
 }
 
+const QString ProgramName = QString::fromLatin1(Version::ProgramName);
+// The name of the program's desktop entry and of its icon.
+const QString AppId = QString::fromLatin1(Version::AppId);
 // The program's desktop entry as the build makes it, and as a user has it
 // installed; the id GNOME knows it by.
-const QString EntryId = QStringLiteral("org.example.VexoDes.desktop");
+const QString EntryId = AppId + QStringLiteral(".desktop");
 
 // Installs the program's desktop entry as built, and its icon, in the
 // user's data of the session, the entry starting Exec.
@@ -53,7 +56,7 @@ bool InstallEntry(const TXSession &X, const QString &Exec) {
         const QString Folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(Size);
         if (!Data.mkpath(Folder) ||
             !QFile::copy(QStringLiteral(VEXO_RESOURCES_DIR "/icons/vexo-des-%1.png").arg(Size),
-                         Data.filePath(Folder + QStringLiteral("/org.example.VexoDes.png"))))
+                         Data.filePath(Folder + QLatin1Char('/') + AppId + QStringLiteral(".png"))))
             return false;
     }
     return true;
@@ -149,11 +152,7 @@ class TestDesktops : public QObject {
     std::unique_ptr<TOverlayRun> Run;
 
 private slots:
-    void cleanup() {
-        if (Run)
-            QCOMPARE(Run->Vexo.SanitizerReport(), QString());
-        Run.reset();
-    }
+    void cleanup() { EndRun(Run); }
 
     void Panel1StaysInFrontAndLetsTapsThrough_data() {
         QTest::addColumn<TDesktop>("Desktop");
@@ -200,10 +199,7 @@ private slots:
         // draws into its output.
         const QPoint Colour = Beside + QPoint(-100, 100);
         QVERIFY(WaitFor([&] { return Run->Screen().pixel(Colour) == RecorderGreen; }));
-        QVERIFY(X.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                       QString::number(*BeneathWindow)}));
-        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *BeneathWindow; }));
+        QVERIFY(X.Activate(*BeneathWindow));
         const auto InFront = [&] {
             const QList<TXSession::TWindow> Stack = X.StackingOrder();
             return Stack.indexOf(Run->Panel1) > Stack.indexOf(*BeneathWindow) &&
@@ -271,10 +267,7 @@ private slots:
         const auto TypedWindow =
             Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
         QVERIFY(TypedWindow);
-        QVERIFY(X.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                       QString::number(*TypedWindow)}));
-        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *TypedWindow; }));
+        QVERIFY(X.Activate(*TypedWindow));
         // xfwm4 swallows the first key after its switcher closes, with or
         // without the program: a key is typed again until it arrives.
         const auto KeyReaches = [&](const char *Key) {
@@ -333,17 +326,16 @@ private slots:
         // The entry as built, starting the program under test; a wrapper keeps
         // its standard error and exit code, the shell being its parent.
         const QDir Data(X.DataHome());
-        const QString Errors = Data.filePath(QStringLiteral("vexo-des.stderr"));
-        const QString Status = Data.filePath(QStringLiteral("vexo-des.status"));
-        const QString Wrapper = Data.filePath(QStringLiteral("vexo-des"));
+        const QString Errors = Data.filePath(ProgramName + QStringLiteral(".stderr"));
+        const QString Status = Data.filePath(ProgramName + QStringLiteral(".status"));
+        const QString Wrapper = Data.filePath(ProgramName);
         QFile WrapperFile(Wrapper);
         QVERIFY(WrapperFile.open(QIODevice::WriteOnly));
         WrapperFile.write(QStringLiteral("#!/bin/sh\n"
-                                         "export LSAN_OPTIONS='suppressions=" VEXO_E2E_DIR
-                                         "/lsan.supp:print_suppressions=0'\n"
+                                         "export LSAN_OPTIONS='%3'\n"
                                          "'" VEXO_DES "' 2>'%1'\n"
                                          "echo $? >'%2.part' && mv '%2.part' '%2'\n")
-                              .arg(Errors, Status)
+                              .arg(Errors, Status, LeakCheckOptions())
                               .toUtf8());
         WrapperFile.close();
         WrapperFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -379,8 +371,7 @@ private slots:
                  "the launch does not end as the panel shows");
         QCOMPARE(App.value(QLatin1String("id")).toString(), EntryId);
         QCOMPARE(App.value(QLatin1String("name")).toString(), ProgramTitle);
-        QCOMPARE(App.value(QLatin1String("icon")).toString(),
-                 QStringLiteral("org.example.VexoDes"));
+        QCOMPARE(App.value(QLatin1String("icon")).toString(), AppId);
         QCOMPARE(App.value(QLatin1String("running")).toString(), EntryId);
 
         QVERIFY(Run->TapPicture("imClose", P1));
@@ -390,9 +381,7 @@ private slots:
         QFile ErrorsFile(Errors);
         QVERIFY(StatusFile.open(QIODevice::ReadOnly) && ErrorsFile.open(QIODevice::ReadOnly));
         const QString ErrorText = QString::fromUtf8(ErrorsFile.readAll());
-        QVERIFY2(!ErrorText.contains(QLatin1String("ERROR: AddressSanitizer")) &&
-                     !ErrorText.contains(QLatin1String("runtime error:")),
-                 qPrintable(ErrorText));
+        QVERIFY2(SanitizerReportIn(ErrorText).isEmpty(), qPrintable(ErrorText));
         QCOMPARE(StatusFile.readAll().trimmed(), QByteArray("0"));
     }
 
@@ -423,7 +412,7 @@ private slots:
         // the task manager can then match the window to it only by its class,
         // not by the program's path.
         Setup.BeforeTaskList = [](const TXSession &Session) {
-            const QString Script = QDir(Session.DataHome()).filePath(QStringLiteral("vexo-des"));
+            const QString Script = QDir(Session.DataHome()).filePath(ProgramName);
             QFile ScriptFile(Script);
             if (!ScriptFile.open(QIODevice::WriteOnly) ||
                 ScriptFile.write("#!/bin/sh\nexec '" VEXO_DES "' \"$@\"\n") <= 0)

@@ -233,9 +233,8 @@ private slots:
         QString Why;
         QVERIFY2(FaceLooksDrawn(*Run, Scale, Why), qPrintable(QStringLiteral("face 1: ") + Why));
 
-        const QRect Die =
-            Layout::Scaled(TOverlayLayout::Stored().Bounds(QStringLiteral("RxDice1")), Scale)
-                .translated(X.Geometry(Run->Panel1).topLeft());
+        const QRect Die = Layout::Scaled(OverlayLayout::Stored("RxDice1"), Scale)
+                              .translated(X.Geometry(Run->Panel1).topLeft());
         QVERIFY(X.Click(Die.center()));
         QList<QImage> Seen{LoneFace(*Run, Scale)};
         QElapsedTimer Watch;

@@ -4,6 +4,7 @@
 // Its shutdown runs and it exits with code 0 within a second.
 #include "Overlay.h"
 #include "Poll.h"
+#include "Version.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
@@ -181,7 +182,7 @@ private slots:
         QFile Saved(Home.filePath(QStringLiteral(".XSM-Default")));
         QVERIFY2(Saved.open(QIODevice::ReadOnly), "xsm saved no session");
         const QByteArray Session = Saved.readAll();
-        QVERIFY2(!Session.contains("vexo-des"), Session.constData());
+        QVERIFY2(!Session.contains(Version::ProgramName), Session.constData());
     }
 };
 

@@ -1,6 +1,7 @@
 // The panels for the back row and the teacher's mouse, on a real display:
 // Ctrl and the wheel over Panel1 double it, drawn sharp; resting the pointer
 // on a picture shows its hint while another program is the active one.
+#include "FaceColours.h"
 #include "Overlay.h"
 #include "Poll.h"
 #include "drawing/Drawing.h"
@@ -34,11 +35,7 @@ private slots:
                                 .arg(X.Geometry(Run.Panel1).height())));
         QCOMPARE(X.BoundingShape(Run.Panel1), QRegion(Zoomed));
         // The die, 132 pixels wide: face 1 drawn at twice its size, on white.
-        QImage Face = DrawFace(1, 2);
-        for (int Y = 0; Y < Face.height(); ++Y)
-            for (int Col = 0; Col < Face.width(); ++Col)
-                if (Face.pixel(Col, Y) == qRgb(255, 0, 255))
-                    Face.setPixel(Col, Y, qRgb(255, 255, 255));
+        const QImage Face = FaceColours::OnDie(DrawFace(1, 2), FaceColours::White);
         const QPoint Die = Zoomed.topLeft() + QPoint(100, 54);
         QVERIFY(WaitFor([&] { return Shows(Run.Screen(), Die + QPoint(2, 2), Face); }));
         Run.Screen().save(QStringLiteral("zoom2.png"));
@@ -61,10 +58,7 @@ private slots:
         const auto Recorder =
             Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
         QVERIFY(Recorder);
-        QVERIFY(X.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                       QString::number(*Recorder)}));
-        QVERIFY(WaitFor([&] { return X.ActiveWindow() == *Recorder; }));
+        QVERIFY(X.Activate(*Recorder));
         QVERIFY(WaitFor([&] { return Panel1ShownAt(Run.Screen(), P1); }));
         const QImage Before = Run.Screen();
 

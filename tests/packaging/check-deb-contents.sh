@@ -2,24 +2,24 @@
 # Checks the package's control fields and contents: its name, version and
 # architecture, the dependencies dpkg-shlibdeps computed plus the fonts, the
 # file list and its permissions, and a stripped program once extracted.
-# Usage: check-deb-contents.sh <package dir> <scratch dir> <version>
+# Usage: check-deb-contents.sh <package dir> <scratch dir> <version> <program name>
+# (the package is named as the program)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 . "$here/deb-file.sh"
 need_tool dpkg-deb dpkg
 need_tool file file
-deb_file "$1"
-work=$2
-version=$3
+work=$2 version=$3 name=$4
+deb_file "$1" "$name"
 fresh_dir "$work"
 
 field() { dpkg-deb --field "$deb" "$1"; }
-[ "$(field Package)" = vexo-des ] || fail "package name is '$(field Package)'"
+[ "$(field Package)" = "$name" ] || fail "package name is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
     fail "package architecture is '$(field Architecture)'"
-[ "$(basename "$deb")" = "vexo-des_${version}_$(dpkg --print-architecture).deb" ] ||
+[ "$(basename "$deb")" = "${name}_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "package file is named $(basename "$deb")"
 
 depends=$(field Depends)
@@ -48,9 +48,9 @@ awk '$1 ~ /^.....w|^........w/ || $2 != "root/root" { print }' "$work/contents.t
 [ ! -s "$work/loose.txt" ] || { cat "$work/loose.txt" >&2; fail "the package has loose ownership or permissions"; }
 
 dpkg-deb --extract "$deb" "$work/root"
-binary=$work/root/usr/bin/vexo-des
+binary=$work/root/usr/bin/$name
 file -b "$binary" | grep -q '^ELF ' ||
-    fail "usr/bin/vexo-des is not a program: $(file -b "$binary")"
-file -b "$binary" | grep -q ', stripped' || fail "usr/bin/vexo-des is not stripped: $(file -b "$binary")"
+    fail "usr/bin/$name is not a program: $(file -b "$binary")"
+file -b "$binary" | grep -q ', stripped' || fail "usr/bin/$name is not stripped: $(file -b "$binary")"
 
 note "package $(basename "$deb"): control fields, files and program are as expected"

@@ -4,7 +4,8 @@
 # server with a window manager. Passes when the window is mapped, the program is
 # still running two seconds later, and it exits with code 0 once the window
 # manager asks the window to close.
-# Usage: check-deb-starts.sh <package dir> <scratch dir> <application id>
+# Usage: check-deb-starts.sh <package dir> <scratch dir> <application id> <program name>
+# (the package is named as the program)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
@@ -14,8 +15,8 @@ need_tool Xvfb xvfb
 need_tool openbox openbox
 need_tool xdotool xdotool
 need_tool wmctrl wmctrl
-deb_file "$1"
-work=$2 app_id=$3
+work=$2 app_id=$3 name=$4
+deb_file "$1" "$name"
 fresh_dir "$work"
 dpkg-deb --extract "$deb" "$work/root"
 

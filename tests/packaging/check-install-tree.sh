@@ -2,14 +2,15 @@
 # Installs the build into a scratch prefix, as `cmake --install` would for a
 # user, and checks what lands there: the file list, the icon sizes, and the
 # desktop entry and the metainfo as the desktop and software centres read them.
-# Usage: check-install-tree.sh <build dir> <scratch dir> <application id> [<language>...]
+# Usage: check-install-tree.sh <build dir> <scratch dir> <application id> <program name>
+#        [<language>...]
 # (the languages the program is translated into: the desktop entry and the
 # metainfo speak each of them too; English is their untagged text)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
-build=$1 work=$2 app_id=$3
-shift 3
+build=$1 work=$2 app_id=$3 name=$4
+shift 4
 languages=("$@")
 
 need_tool desktop-file-validate desktop-file-utils
@@ -26,7 +27,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 LC_ALL=C sort "$here/installed-files.txt" >"$work/expected.txt"
 same_lines "the installed files" "$work/expected.txt" "$work/found.txt"
 
-[ -x "$prefix/bin/vexo-des" ] || fail "bin/vexo-des is not executable"
+[ -x "$prefix/bin/$name" ] || fail "bin/$name is not executable"
 
 for size in 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -44,7 +45,7 @@ if ! desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 ||
     fail "desktop-file-validate rejects $desktop"
 fi
 for line in 'Name=Vexo - Dés' 'Comment[fr]=Des petits dés pour le Vexo...' "Icon=$app_id" \
-    'Exec=vexo-des' 'Type=Application' 'StartupNotify=true' 'StartupWMClass=vexo-des'; do
+    "Exec=$name" 'Type=Application' 'StartupNotify=true' "StartupWMClass=$name"; do
     grep -qxF "$line" "$desktop" || fail "$desktop lacks the line '$line'"
 done
 grep -qx 'Categories=\(.*;\)\?Education;.*' "$desktop" || fail "$desktop is not in the Education category"
@@ -79,20 +80,20 @@ done
 
 # The manual page: groff reads it without a warning, and it describes every
 # option the program's own --help lists.
-manual=$prefix/share/man/man1/vexo-des.1.gz
+manual=$prefix/share/man/man1/$name.1.gz
 gzip -dc "$manual" | groff -man -ww -z -Tutf8 >"$work/manual.log" 2>&1 || true
 [ ! -s "$work/manual.log" ] || { cat "$work/manual.log" >&2; fail "groff warns about $manual"; }
 without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
-version=$(without_display "$prefix/bin/vexo-des" --version) ||
-    fail "vexo-des --version failed without a display"
+version=$(without_display "$prefix/bin/$name" --version) ||
+    fail "$name --version failed without a display"
 gzip -dc "$manual" | grep -qF "\"$version\"" || fail "$manual is not of $version"
-without_display "$prefix/bin/vexo-des" --help >"$work/help.txt" ||
-    fail "vexo-des --help failed without a display"
+without_display "$prefix/bin/$name" --help >"$work/help.txt" ||
+    fail "$name --help failed without a display"
 grep -o -- '--[a-z]\+' "$work/help.txt" | sort -u >"$work/options.txt"
-[ -s "$work/options.txt" ] || fail "vexo-des --help lists no option"
+[ -s "$work/options.txt" ] || fail "$name --help lists no option"
 while read -r option; do
     gzip -dc "$manual" | grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" ||
-        fail "$manual does not describe $option, which vexo-des --help lists"
+        fail "$manual does not describe $option, which $name --help lists"
 done <"$work/options.txt"
 
 note "installed tree, desktop entry, metainfo and manual page are valid"

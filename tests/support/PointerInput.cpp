@@ -52,6 +52,15 @@ void TPointerInput::Slide(TPointerKind Kind, QWidget *Window, QPoint From, QPoin
         Move(Kind, Window, From + (To - From) * Part / 5, Time += 16, Finger);
 }
 
+void TPointerInput::CtrlWheel(QWidget *Window, QPoint Screen, std::uint64_t Time, int Notches) {
+    QWindow *Handle = Window->windowHandle();
+    // Wheel events have no synchronous form: delivered at once all the same.
+    QWindowSystemInterface::handleWheelEvent(Handle, Time, QPointF(Handle->mapFromGlobal(Screen)),
+                                             QPointF(Screen), QPoint(), QPoint(0, 120 * Notches),
+                                             Qt::ControlModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void TPointerInput::Touch(QWidget *Window, std::uint64_t Time, const QList<TFinger> &Changes) {
     QList<QWindowSystemInterface::TouchPoint> Points;
     for (auto Other = FingersDown.begin(); Other != FingersDown.end(); ++Other) {

@@ -1,6 +1,7 @@
 #pragma once
-// The mouse, a pen and a touch screen as the platform plugins deliver them,
-// through Qt's window-system interface, at times the test chooses.
+// The mouse and its wheel, a pen and a touch screen as the platform plugins
+// deliver them, through Qt's window-system interface, at times the test
+// chooses.
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QMetaType>
@@ -42,6 +43,10 @@ public:
     // A drag in five even steps, 16 ms apart, the pointer still down at the end.
     void Slide(TPointerKind Kind, QWidget *Window, QPoint From, QPoint To, std::uint64_t &Time,
                int Finger = 0);
+
+    // The wheel turned Notches notches away from the user (towards them when
+    // negative) with Ctrl held, the pointer at Screen.
+    void CtrlWheel(QWidget *Window, QPoint Screen, std::uint64_t Time, int Notches);
 
     // Several fingers changing in one event.
     void Touch(QWidget *Window, std::uint64_t Time, const QList<TFinger> &Changes);

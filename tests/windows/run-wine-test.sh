@@ -4,11 +4,13 @@
 # wine test on them.
 # Without that Qt (built once: a quarter of an hour on 16 cores, far longer on
 # two) or without wine, says why and exits 77, which ctest reports as skipped.
-#   run-wine-test.sh TEST_PROGRAM WORK_DIR
+#   run-wine-test.sh TEST_PROGRAM WORK_DIR PROGRAM_NAME
+# (PROGRAM_NAME: the program's, which its .exe, package and WiX source carry)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 test_program=$1
 work=$2
+name=$3
 
 skip() {
     echo "SKIP: $*"
@@ -23,17 +25,17 @@ for tool in wine wixl msiinfo; do
 done
 
 mkdir -p "$work"
-echo "run-wine-test: building vexo-des.exe and its package with the Qt in $qt"
+echo "run-wine-test: building $name.exe and its package with the Qt in $qt"
 if ! built=$("$top/scripts/windows-build" --build-dir "$work/build" 2>"$work/windows-build.log"); then
     cat "$work/windows-build.log"
-    echo "FAIL: vexo-des.exe or its package does not build"
+    echo "FAIL: $name.exe or its package does not build"
     exit 1
 fi
 exe=$(sed -n 1p <<<"$built")
 msi=$(sed -n 2p <<<"$built")
 # The generated WiX source the package was built from: the test builds other
 # versions' packages from it.
-wxs="$work/build/packaging/vexo-des.wxs"
+wxs="$work/build/packaging/$name.wxs"
 
 # What wine's X windows cannot tell (owners, extended styles, the foreground
 # window) a small Win32 program reads from inside.
@@ -74,7 +76,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # What an earlier run that stopped half way left: the package installed, the
 # screen's scale changed.
-for package in "$work"/vexo-des-*-x64.msi "$msi"; do
+for package in "$work/$name"-*-x64.msi "$msi"; do
     if [ -f "$package" ]; then DISPLAY= wine msiexec /x "$package" /qn >/dev/null 2>&1; fi
 done
 DISPLAY= wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1

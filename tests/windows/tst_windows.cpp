@@ -23,6 +23,7 @@
 #include "PeResources.h"
 #include "Poll.h"
 #include "Program.h"
+#include "Version.h"
 #include "VersionInfo.h"
 #include "WineRegistry.h"
 #include "XSession.h"
@@ -45,7 +46,8 @@ namespace {
 const QSize ScreenSize(1280, 800);
 constexpr quint16 French = 0x040C; // LANG_FRENCH, SUBLANG_FRENCH
 
-const QString ProductName = QString::fromUtf8("Vexo - Dés");
+const QString ProductName = QString::fromUtf8(Version::ProductTitle);
+const QString ProgramFile = QString::fromLatin1(Version::ProgramName) + QStringLiteral(".exe");
 // Windows Installer finds the installed version a package replaces by this
 // code: changed, it would leave every school's copy behind.
 const QString UpgradeCode = QStringLiteral("{912E92F5-EA09-4CD3-A04A-68C7F0E9D26D}");
@@ -75,7 +77,13 @@ QString ProgramFolder() {
 }
 
 QString InstalledProgram() {
-    return ProgramFolder() + QStringLiteral("/vexo-des.exe");
+    return ProgramFolder() + QLatin1Char('/') + ProgramFile;
+}
+
+// The name the build gives a package of that version.
+QString PackageFile(const char *PackageVersion) {
+    return QStringLiteral("%1-%2-x64.msi")
+        .arg(QString::fromLatin1(Version::ProgramName), QString::fromLatin1(PackageVersion));
 }
 
 // The Start menu's Programs folders: the one for every user, where Windows
@@ -426,7 +434,7 @@ private slots:
         QVERIFY(Files);
         QCOMPARE(Files->size(), 1);
         const QStringList File = Files->front();
-        QCOMPARE(File.value(2), QStringLiteral("vexo-des.exe"));
+        QCOMPARE(File.value(2), ProgramFile);
         QCOMPARE(File.value(3).toLongLong(),
                  QFileInfo(qEnvironmentVariable("VEXO_WINDOWS_EXE")).size());
 
@@ -479,7 +487,7 @@ private slots:
         QCOMPARE(Msiexec(QStringLiteral("/i"), Package), 0);
 
         QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("vexo-des.exe")});
+                 QStringList{ProgramFile});
         QVERIFY(Contents(InstalledProgram()) == Contents(qEnvironmentVariable("VEXO_WINDOWS_EXE")));
         QCOMPARE(Shortcuts().size(), 1);
 
@@ -507,7 +515,7 @@ private slots:
         const QByteArray Link = Contents(Shortcuts().front());
         // The shell link's local path is in the ANSI code page, 1252 here.
         QVERIFY2(Link.contains((QStringLiteral("C:\\Program Files\\") + ProductName +
-                                QStringLiteral("\\vexo-des.exe"))
+                                QLatin1Char('\\') + ProgramFile)
                                    .toLatin1()),
                  "the shortcut does not lead to the installed program");
         QVERIFY2(Link.contains(
@@ -764,8 +772,7 @@ private slots:
     // 1.0.0.1 over 1.0.0.0: one entry, the later version, and the program in
     // its place with its one shortcut.
     void LaterVersionReplacesTheInstalledOne() {
-        const QString Later =
-            BuildPackage(QStringLiteral("1.0.0.1"), QStringLiteral("vexo-des-1.0.0.1-x64.msi"));
+        const QString Later = BuildPackage(QStringLiteral("1.0.0.1"), PackageFile("1.0.0.1"));
         QVERIFY(!Later.isEmpty());
         QCOMPARE(Msiexec(QStringLiteral("/i"), Later), 0);
         const QMap<QString, WineRegistry::TValues> Entries = ProgramEntries();
@@ -781,8 +788,7 @@ private slots:
     // With 1.1.0.0 installed (it replaces 1.0.0.1), the 1.0.0.0 package is
     // refused: Windows Installer compares the first three fields of versions.
     void EarlierVersionIsRefusedWhileALaterOneIsInstalled() {
-        const QString Later =
-            BuildPackage(QStringLiteral("1.1.0.0"), QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
+        const QString Later = BuildPackage(QStringLiteral("1.1.0.0"), PackageFile("1.1.0.0"));
         QVERIFY(!Later.isEmpty());
         QCOMPARE(Msiexec(QStringLiteral("/i"), Later), 0);
         QCOMPARE(Msiexec(QStringLiteral("/i"), Package), WineExitCode(ErrorInstallFailure));
@@ -796,7 +802,7 @@ private slots:
     // msiexec /x /qn: no file, folder, shortcut or registry key of the
     // package is left, of any version.
     void SilentRemovalLeavesNothingBehind() {
-        const QString Latest = QDir::current().filePath(QStringLiteral("vexo-des-1.1.0.0-x64.msi"));
+        const QString Latest = QDir::current().filePath(PackageFile("1.1.0.0"));
         QCOMPARE(Msiexec(QStringLiteral("/x"), Latest), 0);
         QVERIFY2(!QFileInfo::exists(ProgramFolder()), qPrintable(ProgramFolder()));
         QCOMPARE(Shortcuts(), QStringList());
@@ -805,8 +811,7 @@ private slots:
         // components, the upgrade code, the cached package and icon.
         QStringList Codes{UpgradeCode};
         for (const QString &Built :
-             {Package, QDir::current().filePath(QStringLiteral("vexo-des-1.0.0.1-x64.msi")),
-              Latest})
+             {Package, QDir::current().filePath(PackageFile("1.0.0.1")), Latest})
             Codes.append(
                 MsiTables::Property(Built, QStringLiteral("ProductCode")).value_or(UpgradeCode));
         QStringList Traces;

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""What a screen reader finds in vexo-des, through AT-SPI.
+"""What a screen reader finds in the program, through AT-SPI.
+
+  atspi_client.py APPLICATION
 
 Starts as a screen reader does (it tells the accessibility bus that one is
-running), finds the application "vexo-des", reads its whole tree, then presses
-the die named "Dé" twice as a switch user would: once to roll it, once to stop
-it. Prints one line of JSON on standard output with:
+running), finds the application of that name (the program's), reads its whole
+tree, then presses the die named "Dé" twice as a switch user would: once to
+roll it, once to stop it. Prints one line of JSON on standard output with:
 
   tree:   every object, depth first: depth, role, name, description, value
           (or null), showing, busy, actions
@@ -57,7 +59,7 @@ def wait_for(condition, deadline_s=DEADLINE_S):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "vexo-des" and app.childCount > 0:
+        if app is not None and app.name == sys.argv[1] and app.childCount > 0:
             return app
     return None
 
@@ -137,7 +139,8 @@ def main():
     tell_bus_a_screen_reader_runs()
     app = wait_for(application)
     if app is None:
-        print("atspi_client: no application vexo-des on the accessibility bus", file=sys.stderr)
+        print(f"atspi_client: no application {sys.argv[1]} on the accessibility bus",
+              file=sys.stderr)
         return 1
     result = {"tree": read_tree(app)}
     die = find(app, "push button", "Dé")

@@ -94,7 +94,8 @@ private slots:
         QVERIFY(Run->Start());
 
         Client.setProcessEnvironment(Run->Session.Environment());
-        Client.start(Python, {QStringLiteral(ATSPI_CLIENT)});
+        Client.start(Python,
+                     {QStringLiteral(ATSPI_CLIENT), QString::fromLatin1(Version::ProgramName)});
         QVERIFY2(Client.waitForStarted(StartDeadlineMs), "the AT-SPI client does not start");
         const QJsonObject Read = ReadFromClient();
         Tree = Read[QLatin1String("tree")].toArray();

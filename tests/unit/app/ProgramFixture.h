@@ -8,11 +8,17 @@
 
 #include <QtTest/QTest>
 
-template <class TTestObject> int RunAgainstProgram(int Argc, char **Argv) {
-    TApplication Program(Argc, Argv);
+// The program's windows, created as main.cpp creates them once the
+// application object is there.
+inline void CreateProgramWindows() {
     Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
     Application->CreateForm(fmDe);
     Application->CreateForm(FormPropos);
+}
+
+template <class TTestObject> int RunAgainstProgram(int Argc, char **Argv) {
+    TApplication Program(Argc, Argv);
+    CreateProgramWindows();
     TTestObject Test;
     return QTest::qExec(&Test, Argc, Argv);
 }

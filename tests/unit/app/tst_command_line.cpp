@@ -11,8 +11,18 @@ using TPlayMode = TStartOptions::TPlayMode;
 Q_DECLARE_METATYPE(TPlayMode)
 
 namespace {
+const QString ProgramName = QString::fromLatin1(Version::ProgramName);
+// What --version prints.
+const QString VersionLine =
+    QStringLiteral("%1 %2\n").arg(ProgramName, QString::fromLatin1(Version::FileVersion));
+
+// A text as the program writes it, %1 standing for its name.
+QString Said(const char *Text) {
+    return QString::fromUtf8(Text).arg(ProgramName);
+}
+
 QStringList Line(const char *Options) {
-    QStringList Arguments{QStringLiteral("vexo-des")};
+    QStringList Arguments{ProgramName};
     const QString Text = QString::fromUtf8(Options);
     if (!Text.isEmpty())
         Arguments << Text.split(QLatin1Char(' '));
@@ -102,56 +112,50 @@ private slots:
         QTest::addColumn<QStringList>("Arguments");
         QTest::addColumn<QString>("Message");
         QTest::newRow("unknown option")
-            << Line("--fullscreen")
-            << QStringLiteral("vexo-des: unknown option '--fullscreen' (see vexo-des --help)\n");
+            << Line("--fullscreen") << Said("%1: unknown option '--fullscreen' (see %1 --help)\n");
         QTest::newRow("unknown short option")
-            << Line("-x")
-            << QStringLiteral("vexo-des: unknown option '-x' (see vexo-des --help)\n");
+            << Line("-x") << Said("%1: unknown option '-x' (see %1 --help)\n");
         QTest::newRow("missing value")
-            << Line("--zoom")
-            << QStringLiteral("vexo-des: missing value after '--zoom' (see vexo-des --help)\n");
+            << Line("--zoom") << Said("%1: missing value after '--zoom' (see %1 --help)\n");
         QTest::newRow("zoom 0") << Line("--zoom 0")
-                                << QStringLiteral("vexo-des: --zoom takes a whole number from 1 "
-                                                  "to 4, not '0' (see vexo-des --help)\n");
+                                << Said("%1: --zoom takes a whole number from 1 "
+                                        "to 4, not '0' (see %1 --help)\n");
         QTest::newRow("zoom 5") << Line("--zoom 5")
-                                << QStringLiteral("vexo-des: --zoom takes a whole number from 1 "
-                                                  "to 4, not '5' (see vexo-des --help)\n");
+                                << Said("%1: --zoom takes a whole number from 1 "
+                                        "to 4, not '5' (see %1 --help)\n");
         QTest::newRow("zoom not whole")
             << Line("--zoom 2.5")
-            << QStringLiteral("vexo-des: --zoom takes a whole number from 1 to 4, not '2.5' (see "
-                              "vexo-des --help)\n");
+            << Said("%1: --zoom takes a whole number from 1 to 4, not '2.5' (see "
+                    "%1 --help)\n");
         QTest::newRow("zoom not a number")
             << Line("--zoom big")
-            << QStringLiteral("vexo-des: --zoom takes a whole number from 1 to 4, not 'big' (see "
-                              "vexo-des --help)\n");
+            << Said("%1: --zoom takes a whole number from 1 to 4, not 'big' (see "
+                    "%1 --help)\n");
         QTest::newRow("mode unknown") << Line("--mode two")
-                                      << QStringLiteral("vexo-des: --mode takes one, together or "
-                                                        "apart, not 'two' (see vexo-des --help)\n");
+                                      << Said("%1: --mode takes one, together or "
+                                              "apart, not 'two' (see %1 --help)\n");
         QTest::newRow("mode in capitals")
             << Line("--mode APART")
-            << QStringLiteral("vexo-des: --mode takes one, together or apart, not 'APART' (see "
-                              "vexo-des --help)\n");
+            << Said("%1: --mode takes one, together or apart, not 'APART' (see "
+                    "%1 --help)\n");
         QTest::newRow("screen 0") << Line("--screen 0")
-                                  << QStringLiteral("vexo-des: --screen takes an output's name "
-                                                    "such as HDMI-1 or a screen's number from 1, "
-                                                    "the primary; not '0' (see vexo-des --help)\n");
-        QTest::newRow("screen empty")
-            << Line("--screen=")
-            << QStringLiteral("vexo-des: --screen takes an output's name such as "
-                              "HDMI-1 or a screen's number from 1, the primary; "
-                              "not '' (see vexo-des --help)\n");
+                                  << Said("%1: --screen takes an output's name "
+                                          "such as HDMI-1 or a screen's number from 1, "
+                                          "the primary; not '0' (see %1 --help)\n");
+        QTest::newRow("screen empty") << Line("--screen=")
+                                      << Said("%1: --screen takes an output's name such as "
+                                              "HDMI-1 or a screen's number from 1, the primary; "
+                                              "not '' (see %1 --help)\n");
         QTest::newRow("language not a code")
-            << QStringList{QStringLiteral("vexo-des"), QStringLiteral("--language"),
-                           QStringLiteral("de; rm -rf")}
-            << QStringLiteral("vexo-des: --language takes a language code such as en, de or "
-                              "pt_BR, not 'de; rm -rf' (see vexo-des --help)\n");
+            << QStringList{ProgramName, QStringLiteral("--language"), QStringLiteral("de; rm -rf")}
+            << Said("%1: --language takes a language code such as en, de or "
+                    "pt_BR, not 'de; rm -rf' (see %1 --help)\n");
         QTest::newRow("an argument that is no option")
             << Line("board")
-            << QStringLiteral("vexo-des: unexpected argument 'board': the program takes options "
-                              "only (see vexo-des --help)\n");
+            << Said("%1: unexpected argument 'board': the program takes options "
+                    "only (see %1 --help)\n");
         QTest::newRow("a value for --help")
-            << Line("--help=yes")
-            << QStringLiteral("vexo-des: unexpected value after '--help' (see vexo-des --help)\n");
+            << Line("--help=yes") << Said("%1: unexpected value after '--help' (see %1 --help)\n");
     }
 
     void BadCommandLineEndsWithCode2AndOneLineNamingTheOption() {
@@ -172,8 +176,7 @@ private slots:
         QFETCH(QStringList, Arguments);
         const TCommandLine Read = CommandLine::Read(Arguments);
         QCOMPARE(Read.ExitCode, std::optional<int>(0));
-        QVERIFY2(Read.Message.startsWith(QStringLiteral("Usage: vexo-des [options]\n")),
-                 qPrintable(Read.Message));
+        QVERIFY2(Read.Message.startsWith(Said("Usage: %1 [options]\n")), qPrintable(Read.Message));
         for (const char *Option : {"--help", "--version", "--screen <NAME|N>", "--zoom <N>",
                                    "--mode <one|together|apart>", "--language <CODE>"})
             QVERIFY2(Read.Message.contains(QString::fromLatin1(Option)), Option);
@@ -191,8 +194,7 @@ private slots:
         QFETCH(QStringList, Arguments);
         const TCommandLine Read = CommandLine::Read(Arguments);
         QCOMPARE(Read.ExitCode, std::optional<int>(0));
-        QCOMPARE(Read.Message,
-                 QStringLiteral("vexo-des %1\n").arg(QString::fromLatin1(Version::FileVersion)));
+        QCOMPARE(Read.Message, VersionLine);
     }
 
     // The real program, with no display to open: its answers come all the
@@ -204,23 +206,20 @@ private slots:
         QTest::addColumn<QString>("OutputStart");
         QTest::addColumn<QString>("Errors");
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                                << QStringLiteral("Usage: vexo-des [options]\n") << QString();
+                                << Said("Usage: %1 [options]\n") << QString();
         QTest::newRow("--version")
-            << QStringList{QStringLiteral("--version")} << 0
-            << QStringLiteral("vexo-des %1\n").arg(QString::fromLatin1(Version::FileVersion))
-            << QString();
+            << QStringList{QStringLiteral("--version")} << 0 << VersionLine << QString();
         QTest::newRow("--zoom 9") << QStringList{QStringLiteral("--zoom"), QStringLiteral("9")} << 2
                                   << QString()
-                                  << QStringLiteral("vexo-des: --zoom takes a whole number from 1 "
-                                                    "to 4, not '9' (see vexo-des --help)\n");
-        QTest::newRow("--kiosk")
-            << QStringList{QStringLiteral("--kiosk")} << 2 << QString()
-            << QStringLiteral("vexo-des: unknown option '--kiosk' (see vexo-des --help)\n");
+                                  << Said("%1: --zoom takes a whole number from 1 "
+                                          "to 4, not '9' (see %1 --help)\n");
+        QTest::newRow("--kiosk") << QStringList{QStringLiteral("--kiosk")} << 2 << QString()
+                                 << Said("%1: unknown option '--kiosk' (see %1 --help)\n");
         // The check that there is indeed no display here: a start needs one.
         QTest::newRow("a start") << QStringList{QStringLiteral("--mode"), QStringLiteral("apart")}
                                  << 1 << QString()
-                                 << QStringLiteral("vexo-des: cannot open the display (DISPLAY is "
-                                                   "not set): nothing can be shown.\n");
+                                 << Said("%1: cannot open the display (DISPLAY is "
+                                         "not set): nothing can be shown.\n");
     }
 
     void AnswersWithoutADisplay() {

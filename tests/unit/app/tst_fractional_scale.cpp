@@ -5,6 +5,7 @@
 // wide, half a pixel more than it shows: each panel's window lies wholly on
 // the laptop in the device's pixels, its size the layout's times 1.5.
 #include "ManualTimeSource.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 #include "platform/windows/PanelWindow.h"
 
@@ -67,8 +68,7 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("Laptop"));
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+        ShowOverlay();
         Panel1Start = fmDe->Panel1->pos();
     }
     // Each case starts with Panel1 where it started, against the right edge.
@@ -78,9 +78,7 @@ private slots:
     }
     void cleanup() {
         fmDe->Panel1->PanelWindow()->ZoomBy(-TPanelWindow::MaxZoom, fmDe->Panel1->pos());
-        fmDe->im1dClick(fmDe->im1d);
-        Time->Advance(1000);
-        Time.reset();
+        StopEveryDie(Time);
     }
 
     // Against the laptop's right edge, not a pixel past it: 248x143 at 776.

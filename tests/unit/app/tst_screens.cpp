@@ -6,18 +6,16 @@
 #include "FaceMeasure.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
+#include "PointerInput.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 #include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtGui/QPointingDevice>
 #include <QtGui/QScreen>
-#include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace {
-using TSync = QWindowSystemInterface::SynchronousDelivery;
-
 // Qt keeps each screen's corner where the device has it and counts its size
 // at its own scale, so the laptop's 1920x1200 pixels at 150 % leave the area
 // from x 1280 to 1919 to no screen.
@@ -26,22 +24,14 @@ const QRect Laptop(0, 0, 1280, 800);
 // On Panel1's grip bar, between two pictures.
 const QPoint Grip(30, 25);
 
-void Mouse(QWidget *Window, QEvent::Type Type, QPoint Screen, std::uint64_t Time) {
-    const bool Down = Type != QEvent::MouseButtonRelease;
-    QWindowSystemInterface::handleMouseEvent<TSync>(
-        Window->windowHandle(), Time, QPointingDevice::primaryPointingDevice(),
-        QPointF(Screen - Window->pos()), QPointF(Screen), Down ? Qt::LeftButton : Qt::NoButton,
-        Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Type);
-}
-
 // A press on Grip (a point of the panel's grip bar, on the desktop), moved in
 // a few steps to To and released there.
 void DragWithTheMouse(QWidget *Panel, QPoint Grip, QPoint To) {
+    TPointerInput Mouse;
     std::uint64_t Time = FreshMouseTime();
-    Mouse(Panel, QEvent::MouseButtonPress, Grip, Time);
-    for (int Step = 1; Step <= 4; ++Step)
-        Mouse(Panel, QEvent::MouseMove, Grip + (To - Grip) * Step / 4, Time += 16);
-    Mouse(Panel, QEvent::MouseButtonRelease, To, Time += 16);
+    Mouse.Press(TPointerKind::Mouse, Panel, Grip, Time);
+    Mouse.Slide(TPointerKind::Mouse, Panel, Grip, To, Time);
+    Mouse.Release(TPointerKind::Mouse, Panel, To, Time += 16);
 }
 
 QScreen *ScreenNamed(const QString &Name) {
@@ -66,15 +56,10 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), Board);
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
+        ShowOverlay();
     }
     void init() { Time = std::make_unique<TManualTimeSource>(); }
-    void cleanup() {
-        fmDe->im1dClick(fmDe->im1d);
-        Time->Advance(1000);
-        Time.reset();
-    }
+    void cleanup() { StopEveryDie(Time); }
 
     // Panel1 at the primary screen's top-right corner and Panel2 at its
     // top-left, 3 pixels in, though the primary starts at x 1920.
@@ -198,9 +183,7 @@ private slots:
         TPanel *Panel = fmDe->Panel1;
         DragWithTheMouse(Panel, Panel->pos() + Grip, QPoint(430, 325));
         const QPoint Help = fmDe->imHelp->mapToGlobal(fmDe->imHelp->rect().center());
-        const std::uint64_t Start = FreshMouseTime();
-        Mouse(Panel, QEvent::MouseButtonPress, Help, Start);
-        Mouse(Panel, QEvent::MouseButtonRelease, Help, Start + 40);
+        TPointerInput().Tap(TPointerKind::Mouse, Panel, Help, FreshMouseTime());
         QVERIFY(FormPropos->isVisible());
         const QPoint Middle = FormPropos->frameGeometry().center();
         QVERIFY2((Middle - Laptop.center()).manhattanLength() <= 2,

@@ -72,9 +72,7 @@ private slots:
 int main(int Argc, char **Argv) {
     TApplication Program(Argc, Argv);
     QAccessible::installFactory(RecordDescribed);
-    Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
-    Application->CreateForm(fmDe);
-    Application->CreateForm(FormPropos);
+    CreateProgramWindows();
     DescribedWhileCreating = Described();
     TestStartup Test;
     return QTest::qExec(&Test, Argc, Argv);

@@ -5,8 +5,8 @@
 // program afresh, as a desktop would, in a process of its own:
 //     tst_translations --texts [CODE] [--shot FILE.png]
 // prints every text the program shows (FILE.png: the about window's picture).
+#include "ProgramFixture.h"
 #include "Translations.h"
-#include "Version.h"
 #include "apropos.h"
 #include "f80.h"
 #include "platform/application/Application.h"
@@ -99,9 +99,7 @@ QJsonObject AboutLayout() {
 int PrintTexts(int Argc, char **Argv, const QString &Requested, const QString &ShotFile) {
     TApplication Program(Argc, Argv);
     InstallTranslations(Requested);
-    Application->SetTitle(QString::fromUtf8(Version::ProductTitle));
-    Application->CreateForm(fmDe);
-    Application->CreateForm(FormPropos);
+    CreateProgramWindows();
     // Windows are read as shown (a panel is named by its title until then);
     // labels measure their texts as they are shown.
     fmDe->Show();

@@ -13,6 +13,8 @@
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
 
 namespace {
+using OverlayLayout::Stored;
+
 // Where a control's point At lies on the screen, and the window it is in.
 struct TPlace {
     QWidget *Window;
@@ -26,7 +28,7 @@ TPlace PlaceOf(QWidget *Control, QPoint At) {
 // The middle of a die, and a white or blue part of each panel that is
 // neither a picture nor a die (in one-die and separate modes).
 QPoint DieCentre() {
-    const QSize Die = TOverlayLayout::Stored().Bounds(QStringLiteral("RxDice1")).size();
+    const QSize Die = Stored("RxDice1").size();
     return QPoint(Die.width() / 2, Die.height() / 2);
 }
 constexpr QPoint Panel1Body(20, 60);
@@ -52,10 +54,10 @@ private slots:
         Time = std::make_unique<TManualTimeSource>();
         fmDe->im1dClick(fmDe->im1d);
         // Where FormCreate puts them.
-        const QRect Panel1 = TOverlayLayout::Stored().Bounds(QStringLiteral("Panel1"));
+        const QRect Panel1 = Stored("Panel1");
         fmDe->Panel1->move(QGuiApplication::primaryScreen()->geometry().width() - Panel1.width(),
                            Panel1.top());
-        fmDe->Panel2->move(TOverlayLayout::Stored().Bounds(QStringLiteral("Panel2")).topLeft());
+        fmDe->Panel2->move(Stored("Panel2").topLeft());
     }
     void cleanup() { StopEveryDie(Time); }
 

@@ -1,25 +1,24 @@
 // Each panel zooms in whole steps for the back row: Ctrl and the wheel, or a
 // pinch, entered as a platform plugin delivers them, on the real overlay.
-#include "InjectedTouch.h"
+#include "FaceColours.h"
 #include "ManualTimeSource.h"
 #include "MouseSequence.h"
 #include "OverlayLayout.h"
+#include "PointerInput.h"
+#include "ProgramClock.h"
 #include "ProgramFixture.h"
 #include "drawing/Drawing.h"
 #include "platform/windows/PanelWindow.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtGui/QPointingDevice>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
-namespace {
-using TSync = QWindowSystemInterface::SynchronousDelivery;
+#include <algorithm>
 
-QRect Stored(const char *Name) {
-    return TOverlayLayout::Stored().Bounds(QString::fromLatin1(Name));
-}
+namespace {
+using OverlayLayout::Stored;
 
 // A control's stored place and size, or a panel's size, at a whole zoom.
 QRect Zoomed(const char *Name, int Zoom) {
@@ -30,37 +29,31 @@ QSize ZoomedSize(const char *Name, int Zoom) {
     return Stored(Name).size() * Zoom;
 }
 
-// One notch of the wheel, Ctrl held, over Control's point At; Notches < 0
+// Notches of the wheel, Ctrl held, over Control's point At; Notches < 0
 // turns it back.
 void CtrlWheel(QWidget *Control, QPoint At, int Notches) {
-    QWidget *Window = Control->window();
-    QWindowSystemInterface::handleWheelEvent(
-        Window->windowHandle(), FreshMouseTime(), QPointF(Control->mapTo(Window, At)),
-        QPointF(Control->mapToGlobal(At)), QPoint(), QPoint(0, 120 * Notches), Qt::ControlModifier);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    TPointerInput().CtrlWheel(Control->window(), Control->mapToGlobal(At), FreshMouseTime(),
+                              Notches);
 }
 
 // Two fingers on a panel, from the two points given (on the screen), moved
 // apart or together by Spread pixels each along the line between them.
-void Pinch(QWindow *Window, QPoint First, QPoint Second, int Spread) {
+void Pinch(QWidget *Panel, QPoint First, QPoint Second, int Spread) {
     using State = QEventPoint::State;
+    TPointerInput Fingers;
     std::uint64_t Time = FreshMouseTime();
-    const auto Send = [&](State One, QPoint A, State Two, QPoint B) {
-        QWindowSystemInterface::handleTouchEvent<TSync>(Window, Time += 16, TouchScreen(),
-                                                        {Finger(1, One, A), Finger(2, Two, B)});
-    };
-    Send(State::Pressed, First, State::Stationary, Second);
-    Send(State::Stationary, First, State::Pressed, Second);
+    Fingers.Touch(Panel, Time += 16, {{1, State::Pressed, First}});
+    Fingers.Touch(Panel, Time += 16, {{2, State::Pressed, Second}});
     const QPoint Direction = (Second - First) / std::max(1, (Second - First).manhattanLength());
     QPoint A = First;
     QPoint B = Second;
     for (int Step = 1; Step <= 8; ++Step) {
         A = First - Direction * (Spread * Step / 8);
         B = Second + Direction * (Spread * Step / 8);
-        Send(State::Updated, A, State::Updated, B);
+        Fingers.Touch(Panel, Time += 16, {{1, State::Updated, A}, {2, State::Updated, B}});
     }
-    Send(State::Released, A, State::Stationary, B);
-    Send(State::Stationary, A, State::Released, B);
+    Fingers.Touch(Panel, Time += 16, {{1, State::Released, A}});
+    Fingers.Touch(Panel, Time += 16, {{2, State::Released, B}});
 }
 
 } // namespace
@@ -69,10 +62,7 @@ class TestZoom : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        fmDe->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fmDe->Panel1));
-    }
+    void initTestCase() { ShowOverlay(); }
     void init() {
         Time = std::make_unique<TManualTimeSource>();
         fmDe->im2dsClick(fmDe->im2ds);
@@ -82,9 +72,7 @@ private slots:
     void cleanup() {
         for (TPanel *Panel : {fmDe->Panel1, fmDe->Panel2})
             Panel->PanelWindow()->ZoomBy(-TPanelWindow::MaxZoom, Panel->pos());
-        fmDe->im1dClick(fmDe->im1d);
-        Time->Advance(1000);
-        Time.reset();
+        StopEveryDie(Time);
     }
 
     // Everything on the panel grows by the whole zoom: the panel's window
@@ -147,16 +135,15 @@ private slots:
     void PinchZoomsByClearSteps() {
         const QPoint Body = fmDe->Panel1->mapToGlobal(QPoint(20, 60));
         const QPoint Bar = fmDe->Shape1->mapToGlobal(QPoint(160, 25));
-        QWindow *Window = fmDe->Panel1->windowHandle();
         const QPoint Middle = (Body + Bar) / 2;
-        Pinch(Window, Body, Bar, 30);
+        Pinch(fmDe->Panel1, Body, Bar, 30);
         QCOMPARE(fmDe->Panel1->size(), ZoomedSize("Panel1", 2));
         // The point between the fingers stays where it was, to the half pixel
         // that a midpoint rounds.
         const QPoint Drift = fmDe->Panel1->mapFromGlobal(Middle) - (Middle - QPoint(200, 150)) * 2;
         QVERIFY2(Drift.manhattanLength() <= 2,
                  qPrintable(QString::number(Drift.manhattanLength())));
-        Pinch(Window, fmDe->Panel1->mapToGlobal(QPoint(20, 120)),
+        Pinch(fmDe->Panel1, fmDe->Panel1->mapToGlobal(QPoint(20, 120)),
               fmDe->Panel1->mapToGlobal(QPoint(300, 120)), -70);
         QCOMPARE(fmDe->Panel1->size(), ZoomedSize("Panel1", 1));
         QVERIFY(!fmDe->RxDice1->Rotate());
@@ -196,11 +183,7 @@ private slots:
         fmDe->RxDice1->SetValue(5);
         const QImage Shown = fmDe->RxDice1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(Shown.size(), ZoomedSize("RxDice1", 3));
-        QImage Face = DrawFace(5, 3);
-        for (int Y = 0; Y < Face.height(); ++Y)
-            for (int X = 0; X < Face.width(); ++X)
-                if (Face.pixel(X, Y) == qRgb(255, 0, 255))
-                    Face.setPixel(X, Y, qRgb(255, 255, 255));
+        const QImage Face = FaceColours::OnDie(DrawFace(5, 3), FaceColours::White);
         QCOMPARE(Shown.copy(QRect(QPoint(3, 3), Face.size())), Face);
         for (int I = 0; I < Shown.width(); ++I)
             QCOMPARE(Shown.pixel(I, 1), qRgb(255, 255, 255));

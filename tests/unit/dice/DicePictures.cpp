@@ -7,17 +7,10 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
-using FaceColours::Magenta;
-
 QImage ExpectedFace(int Value, TColor Background) {
-    QImage Face =
-        QImage(QStringLiteral(":/bitmaps/DICE%1").arg(Value)).convertToFormat(QImage::Format_RGB32);
-    const QRgb Fill = ColorToQColor(Background).rgb();
-    for (int Y = 0; Y < Face.height(); ++Y)
-        for (int X = 0; X < Face.width(); ++X)
-            if (Face.pixel(X, Y) == Magenta)
-                Face.setPixel(X, Y, Fill);
-    return Face;
+    return FaceColours::OnDie(
+        QImage(QStringLiteral(":/bitmaps/DICE%1").arg(Value)).convertToFormat(QImage::Format_RGB32),
+        ColorToQColor(Background).rgb());
 }
 
 QImage ShownPixels(QWidget &Window, const QRect &Area) {

@@ -9,23 +9,12 @@
 
 #include <QtTest/QtTest>
 
-#include <algorithm>
-
 namespace {
 
-using FaceColours::Magenta;
+using FaceColours::OnDie;
 using FaceColours::White;
 
 enum class TMade { Drawn, PixelByPixel, Smoothly };
-
-// The face as a die on that background shows it: the key colour replaced.
-QImage OnBackground(QImage Face, QRgb Background) {
-    for (int Y = 0; Y < Face.height(); ++Y) {
-        auto *Line = reinterpret_cast<QRgb *>(Face.scanLine(Y));
-        std::replace(Line, Line + Face.width(), Magenta, Background);
-    }
-    return Face;
-}
 
 QImage Made(TMade How, int Value, double Scale) {
     const int Size = qRound(64 * Scale);
@@ -79,7 +68,7 @@ void TestFaceMeasure::TellsDrawnFromEnlarged() {
     QFETCH(QRgb, Background);
     QFETCH(bool, LooksDrawn);
     const QImage Face = Made(How, Value, Scale);
-    const QString Fault = FaceDrawingFault(OnBackground(Face, Background), Scale);
+    const QString Fault = FaceDrawingFault(OnDie(Face, Background), Scale);
     if (LooksDrawn)
         QVERIFY2(Fault.isEmpty(), qPrintable(Fault));
     else
@@ -87,7 +76,7 @@ void TestFaceMeasure::TellsDrawnFromEnlarged() {
 }
 
 void TestFaceMeasure::FaultsAFaceOfTheWrongSize() {
-    const QImage Face = OnBackground(DrawFace(1, 2), White);
+    const QImage Face = OnDie(DrawFace(1, 2), White);
     QVERIFY(FaceDrawingFault(Face, 2).isEmpty());
     QVERIFY(!FaceDrawingFault(Face, 1.5).isEmpty());
     QVERIFY(!FaceDrawingFault(Face.copy(0, 0, 127, 128), 2).isEmpty());
@@ -95,7 +84,7 @@ void TestFaceMeasure::FaultsAFaceOfTheWrongSize() {
 
 void TestFaceMeasure::FaultsAFaceWithAPipMissing() {
     // The single pip on the top of the first face, centred at (32, 16) of 64.
-    QImage Face = OnBackground(DrawFace(1, 2), White);
+    QImage Face = OnDie(DrawFace(1, 2), White);
     for (int Y = 2 * 11; Y < 2 * 21; ++Y)
         for (int X = 2 * 24; X < 2 * 40; ++X)
             Face.setPixel(X, Y, White);

@@ -1,7 +1,7 @@
 #pragma once
-// The running program (see tests/unit/app/ProgramFixture.h) as its test
-// functions find and leave it: the overlay shown once, a clock of the test's
-// own in each function, every die stopped as each ends.
+// The running program (see ProgramFixture.h) as its test functions find and
+// leave it: the overlay shown once, a clock of the test's own in each
+// function, every die stopped as each ends.
 #include "ManualTimeSource.h"
 #include "f80.h"
 
