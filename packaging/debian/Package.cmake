@@ -1,6 +1,6 @@
 # The Debian package, built by cpack from the install rules above.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME vexo-des)
+set(CPACK_PACKAGE_NAME ${VEXO_PROGRAM_NAME})
 set(CPACK_PACKAGE_VERSION ${VEXO_FILE_VERSION})
 set(CPACK_PACKAGE_VENDOR "${VEXO_RIGHTS_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "Vexo - Dés maintainers <maintainers@vexo-des.example.org>")

@@ -40,7 +40,7 @@ if(WIN32)
     file(GENERATE OUTPUT ${VEXO_MSI_SOURCE} INPUT ${CMAKE_CURRENT_BINARY_DIR}/vexo-des.wxs.configured)
 
     find_program(VEXO_WIXL wixl)
-    set(VEXO_MSI_FILE ${PROJECT_BINARY_DIR}/vexo-des-${VEXO_FILE_VERSION}-x64.msi)
+    set(VEXO_MSI_FILE ${PROJECT_BINARY_DIR}/${VEXO_PROGRAM_NAME}-${VEXO_FILE_VERSION}-x64.msi)
     if(VEXO_WIXL)
         add_custom_command(OUTPUT ${VEXO_MSI_FILE}
             COMMAND ${VEXO_WIXL} -a x64 -o ${VEXO_MSI_FILE} ${VEXO_MSI_SOURCE}
