@@ -29,7 +29,10 @@ QAccessibleInterface *ControlInterface(const QString &ClassName, QObject *Object
         return new TAccessibleControl(static_cast<TPanel *>(Object), QAccessible::Grouping);
     if (ClassName == QLatin1String("TForm"))
         return new TAccessibleControl(static_cast<TForm *>(Object), QAccessible::Window);
-    if (ClassName == QLatin1String("TControl"))
+    // A panel's grip bar is answered for by its own class: for a class no
+    // factory answers for, Qt looks for an accessibility plugin of that
+    // name, and its first look sets up a plugin loader, at the first showing.
+    if (ClassName == QLatin1String("TShape") || ClassName == QLatin1String("TControl"))
         return new TAccessibleControl(static_cast<TControl *>(Object), QAccessible::Client);
     return nullptr;
 }

@@ -147,13 +147,16 @@ void TForm::ShowPanelWindows() {
     for (TControl *Panel : Panels)
         if (Panel->Visible())
             Shown << Panel;
-    if (!TaskbarPanel && !Shown.isEmpty()) {
+    const bool TaskbarPanelChosen = !TaskbarPanel && !Shown.isEmpty();
+    if (TaskbarPanelChosen)
         TaskbarPanel = Shown.front();
-        KeepAboveFocusedFullScreen(TaskbarPanel);
-    }
     KeepPanelsOnScreens();
     if (TaskbarPanel)
         ShowWindowBeforeItsControls(*TaskbarPanel);
+    // Once its window is asked for: the first map does not wait for what
+    // only a focused full-screen window needs.
+    if (TaskbarPanelChosen)
+        KeepAboveFocusedFullScreen(TaskbarPanel);
     for (TControl *Panel : Panels) {
         if (Panel == TaskbarPanel)
             continue;

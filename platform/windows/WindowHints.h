@@ -21,7 +21,7 @@ void ShowWithoutTakingFocus(QWidget *Window);
 // program's other windows belong to) above a full-screen window that has
 // the focus, where the window manager stacks such a window above every
 // window kept above and gives the window no other way past it. Call it once,
-// before the window is first shown.
+// before the window is first shown or right after Qt is asked to show it.
 void KeepAboveFocusedFullScreen(QWidget *Window);
 
 // A window that takes the keyboard as it opens (the about window) gives it

@@ -26,6 +26,33 @@ namespace {
     return X11 ? X11->display() : nullptr;
 }
 
+// The atoms that showing the first panel needs, interned together in one
+// request the first time one is asked for: each XInternAtom of its own is a
+// round trip to the server. Xlib keeps them, as it keeps those interned one
+// at a time (the ones the other window managers' mends need, when they are
+// first needed): its own calls (XGetWMProtocols, say) find them without
+// asking the server again.
+enum TShowingAtom : int {
+    aWmProtocols,
+    aWmTakeFocus,
+    aNetSupportingWmCheck,
+    aNetWmName,
+    aNetActiveWindow,
+    ShowingAtomCount
+};
+
+Atom AtomOf(::Display *X, TShowingAtom Which) {
+    static const char *const Names[ShowingAtomCount] = {"WM_PROTOCOLS", "WM_TAKE_FOCUS",
+                                                        "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME",
+                                                        "_NET_ACTIVE_WINDOW"};
+    static ::Display *InternedOn = nullptr;
+    static Atom Atoms[ShowingAtomCount] = {};
+    if (InternedOn != X &&
+        XInternAtoms(X, const_cast<char **>(Names), ShowingAtomCount, False, Atoms))
+        InternedOn = X;
+    return Atoms[Which];
+}
+
 // Qt's xcb plugin lists WM_TAKE_FOCUS in every window's WM_PROTOCOLS, and
 // when a window manager sends it, Qt only notes the time: it never takes the
 // focus. Beside WM_HINTS' input False, that makes the window "globally
@@ -44,7 +71,7 @@ void DropTakeFocus(QWidget *Window) {
     if (!XGetWMProtocols(X, Id, &Protocols, &Count))
         return;
     Atom *const End = Protocols + Count;
-    Atom *const Kept = std::remove(Protocols, End, XInternAtom(X, "WM_TAKE_FOCUS", False));
+    Atom *const Kept = std::remove(Protocols, End, AtomOf(X, aWmTakeFocus));
     if (Kept != End) {
         XSetWMProtocols(X, Id, Protocols, int(Kept - Protocols));
         XFlush(X);
@@ -52,31 +79,45 @@ void DropTakeFocus(QWidget *Window) {
     XFree(Protocols);
 }
 
+// A window's property of the given type, as Xlib hands it over (32-bit
+// items as longs); empty when the window has none, or is gone.
+QByteArray WindowProperty(::Display *X, ::Window Of, Atom Name, Atom Type) {
+    Atom ActualType = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char *Data = nullptr;
+    QByteArray Value;
+    if (XGetWindowProperty(X, Of, Name, 0, 256, False, Type, &ActualType, &Format, &Count, &After,
+                           &Data) == Success &&
+        Data) {
+        const qsizetype ItemSize = Format == 32 ? qsizetype(sizeof(long)) : Format / 8;
+        Value = QByteArray(reinterpret_cast<const char *>(Data), qsizetype(Count) * ItemSize);
+        XFree(Data);
+    }
+    return Value;
+}
+
 // The name the running window manager gives itself on its check window
-// (_NET_SUPPORTING_WM_CHECK): "KWin", "Openbox", "Mutter", "Xfwm4"...
+// (_NET_SUPPORTING_WM_CHECK): "KWin", "Openbox", "Mutter", "Xfwm4"... Every
+// window manager puts up a check window of its own, so the name read from
+// one is kept while the root window still names that one: a window manager
+// that starts later, or replaces the running one, is read anew, as is one
+// that has not yet written its name.
 QByteArray WindowManagerName(::Display *X) {
-    const auto WindowProperty = [X](::Window Of, const char *Name, Atom Type) {
-        Atom ActualType = 0;
-        int Format = 0;
-        unsigned long Count = 0, After = 0;
-        unsigned char *Data = nullptr;
-        QByteArray Value;
-        if (XGetWindowProperty(X, Of, XInternAtom(X, Name, False), 0, 256, False, Type, &ActualType,
-                               &Format, &Count, &After, &Data) == Success &&
-            Data) {
-            // Xlib hands 32-bit items over as longs.
-            const qsizetype ItemSize = Format == 32 ? qsizetype(sizeof(long)) : Format / 8;
-            Value = QByteArray(reinterpret_cast<const char *>(Data), qsizetype(Count) * ItemSize);
-            XFree(Data);
-        }
-        return Value;
-    };
+    static ::Window NamedCheck = 0;
+    static QByteArray Name;
     const QByteArray Check =
-        WindowProperty(DefaultRootWindow(X), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        WindowProperty(X, DefaultRootWindow(X), AtomOf(X, aNetSupportingWmCheck), XA_WINDOW);
     if (Check.size() != sizeof(long))
         return {};
     const ::Window Manager = ::Window(*reinterpret_cast<const long *>(Check.constData()));
-    return WindowProperty(Manager, "_NET_WM_NAME", XInternAtom(X, "UTF8_STRING", False));
+    if (Manager != NamedCheck || Name.isEmpty()) {
+        // Of any type: a UTF8_STRING, as the standard has it, needs no atom
+        // of its own interned to be read.
+        Name = WindowProperty(X, Manager, AtomOf(X, aNetWmName), AnyPropertyType);
+        NamedCheck = Manager;
+    }
+    return Name;
 }
 
 // The window that has the keyboard, as the window manager says on the root
@@ -104,17 +145,10 @@ bool IsOwnWindow(::Window Id) {
     });
 }
 
-// Has the program told of every change of the root window's properties, and
-// gives the atom of _NET_ACTIVE_WINDOW among them. Qt already hears of some;
-// the mask is added to, never replaced, for the connection is Qt's own.
-Atom HearRootProperties(::Display *X) {
-    XWindowAttributes Root{};
-    if (XGetWindowAttributes(X, DefaultRootWindow(X), &Root) &&
-        !(Root.your_event_mask & PropertyChangeMask))
-        XSelectInput(X, DefaultRootWindow(X), Root.your_event_mask | PropertyChangeMask);
-    return XInternAtom(X, "_NET_ACTIVE_WINDOW", False);
-}
-
+// Whether Event is the window manager's change of _NET_ACTIVE_WINDOW. The
+// program hears of every change of the root window's properties without
+// asking: Qt's xcb plugin selects them on each screen's root window as it
+// starts (it follows the work area there), and the connection is Qt's own.
 bool IsActiveWindowChange(const xcb_generic_event_t *Event, Atom ActiveWindowAtom) {
     if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
         return false;
@@ -209,9 +243,11 @@ private:
 class TFullScreenFollower : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit TFullScreenFollower(QWidget *Window) : QObject(Window), Window(Window) {
-        ActiveWindowAtom = HearRootProperties(QtDisplay());
+        ActiveWindowAtom = AtomOf(QtDisplay(), aNetActiveWindow);
         qApp->installNativeEventFilter(this);
         Window->installEventFilter(this);
+        if (Window->isVisible())
+            FollowOnceShown();
     }
     ~TFullScreenFollower() override { qApp->removeNativeEventFilter(this); }
 
@@ -230,17 +266,21 @@ protected:
     // window follows once Qt is done.
     bool eventFilter(QObject *Watched, QEvent *Event) override {
         if (Watched == Window && Event->type() == QEvent::Show)
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    Followed = 0;
-                    Follow();
-                },
-                Qt::QueuedConnection);
+            FollowOnceShown();
         return false;
     }
 
 private:
+    void FollowOnceShown() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Followed = 0;
+                Follow();
+            },
+            Qt::QueuedConnection);
+    }
+
     void Follow() {
         if (!Window || !Window->testAttribute(Qt::WA_WState_Created))
             return;
@@ -299,7 +339,7 @@ class TKeyboardReturner : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit TKeyboardReturner(QWidget *Window) : QObject(Window), Window(Window) {
         ::Display *X = QtDisplay();
-        ActiveWindowAtom = HearRootProperties(X);
+        ActiveWindowAtom = AtomOf(X, aNetActiveWindow);
         Heard(ActiveWindow(X, ActiveWindowAtom));
         qApp->installNativeEventFilter(this);
         Window->installEventFilter(this);
