@@ -80,7 +80,7 @@ TApplication::TApplication(int &Argc, char **Argv) {
     EndWithSession([this] { Terminate(); });
     NameWindowsWhateverTheLocale();
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new THintStyle);
+    TimeHintsOnceThePointerComes();
     InstallFontSubstitutes();
     const QImage Icon = ReadIconResource(QStringLiteral(":/icons/MAINICON"));
     if (!Icon.isNull())

@@ -10,3 +10,9 @@ public:
                   const QWidget *Widget = nullptr,
                   QStyleHintReturn *Returned = nullptr) const override;
 };
+
+// Gives the application this style as the pointer first comes over one of its
+// windows, before Qt times a hint there: a style installed costs a pass over
+// the application's palette, which the first showing of a window does not
+// need, and a hint needs nothing else of it.
+void TimeHintsOnceThePointerComes();

@@ -14,6 +14,8 @@
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include <optional>
 
 using OverlayLayout::Stored;
@@ -38,6 +40,17 @@ private slots:
         fmDe->Panel2->SetBounds(Panel2.left(), Panel2.top(), Panel2.width(), Panel2.height());
     }
     void cleanup() { StopEveryDie(Time); }
+
+    // A picture's hint shows once the pointer has rested 500 ms on it, and
+    // goes after 2.5 s: Qt times hints by the application's style, which has
+    // this timing from when the pointer first comes over a panel.
+    void HintsHaveTheirTimingOnceThePointerComes() {
+        QWidget *Help = fmDe->imHelp;
+        QTest::mouseMove(Help, QPoint(4, 4));
+        const QStyle *Style = QApplication::style();
+        QCOMPARE(Style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, Help), 500);
+        QCOMPARE(Style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, Help), 2500);
+    }
 
     // Nothing of the program covers the screen: each panel is a small window
     // of its own, above ordinary windows and never taking the keyboard.
