@@ -3,7 +3,8 @@
 // running slideshow whichever started first, a tap on its die rolls it and a
 // drag moves it, both leaving the keyboard and the full screen with the
 // slideshow, whose slides still turn with the arrow keys; the about window
-// opens above the slideshow too and, closed, gives the keyboard back to it;
+// opens above the slideshow too, follows a drag by its caption bar and,
+// closed with a tap on its close box, gives the keyboard back to it;
 // the panel stays above after the slide turns, after the slideshow ends and
 // starts again and after Alt+Tab away and back, and on the board beside the
 // laptop.
@@ -247,8 +248,13 @@ private slots:
                                    X.FrameGeometry(*About).topLeft() == Pointer - Caption;
                         }),
                  "the about window does not follow a drag over the slideshow");
-        QVERIFY(X.Run(QStringLiteral("wmctrl"),
-                      {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
+        // A tap on its close box, the caption bar's last control on the
+        // right, closes it. Each desktop's theme draws that box with its
+        // middle some 11 to 18 pixels in from the frame's right edge.
+        const QRect Dragged = X.FrameGeometry(*About);
+        QVERIFY(X.Click(QPoint(Dragged.right() - 14, Dragged.top() + Caption.y())));
+        QVERIFY2(WaitFor([&] { return !X.Mapped(*About); }),
+                 "a tap on the close box does not close the about window");
         QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
         QVERIFY(WaitFor(PanelAbove));
 
