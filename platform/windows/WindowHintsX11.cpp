@@ -297,9 +297,16 @@ private:
             return;
         Followed = Wanted;
         const ::Window Id = ::Window(Window->winId());
-        if (Wanted)
+        if (Wanted) {
             XSetTransientForHint(X, Id, Wanted);
-        else
+            // openbox restacks a window whose owner changes only when its
+            // layer changes with it: handed from one full-screen window to
+            // another (the office's presenter console on the laptop, then
+            // its slideshow on the board), the panel stays where it was in
+            // that layer, below either of them. Asked once, openbox raises
+            // it to the top of the layer, its own windows with it.
+            XRaiseWindow(X, Id);
+        } else
             XDeleteProperty(X, Id, XA_WM_TRANSIENT_FOR);
         XFlush(X);
     }

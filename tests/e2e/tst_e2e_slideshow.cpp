@@ -3,10 +3,12 @@
 // running slideshow whichever started first, a tap on its die rolls it and a
 // drag moves it, both leaving the keyboard and the full screen with the
 // slideshow, whose slides still turn with the arrow keys; the about window
-// opens above the slideshow too and, closed, gives the keyboard back to it;
+// opens above the slideshow too, follows a drag by its caption bar and,
+// closed with a tap on its close box, gives the keyboard back to it;
 // the panel stays above after the slide turns, after the slideshow ends and
-// starts again and after Alt+Tab away and back, and on the board beside the
-// laptop.
+// starts again and after Alt+Tab away and back; and with the laptop beside
+// the board, it is above the office's presenter console on the laptop and,
+// dragged onto the board, above the slideshow there.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
@@ -26,6 +28,9 @@ namespace {
 // (16:10) so that a slide fills the screen.
 constexpr QRgb FirstSlide = 0xFFC00000;
 constexpr QRgb SecondSlide = 0xFF00C000;
+// The middle of the presenter console's picture of the slide shown, on the
+// laptop's 1280x800.
+constexpr QPoint ConsoleCurrentSlide(400, 400);
 
 // The deck and the office's profile, copied into the test's folder: the
 // office writes a lock file beside the document and fills the profile.
@@ -62,6 +67,18 @@ class TestSlideshow : public QObject {
         const auto Window = FullScreenWindow();
         if (Window && Run->Session.ActiveWindow() == *Window)
             return Window;
+        return std::nullopt;
+    }
+
+    // The office's full-screen window on the laptop beside the board: its
+    // presenter console.
+    std::optional<TXSession::TWindow> PresenterConsole() const {
+        const TXSession &X = Run->Session;
+        for (const TXSession::TWindow Window : X.ClientWindows())
+            if (X.Geometry(Window) == Laptop &&
+                X.AtomsOf(Window, "_NET_WM_STATE")
+                    .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")))
+                return Window;
         return std::nullopt;
     }
 
@@ -247,8 +264,13 @@ private slots:
                                    X.FrameGeometry(*About).topLeft() == Pointer - Caption;
                         }),
                  "the about window does not follow a drag over the slideshow");
-        QVERIFY(X.Run(QStringLiteral("wmctrl"),
-                      {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(*About)}));
+        // A tap on its close box, the caption bar's last control on the
+        // right, closes it. Each desktop's theme draws that box with its
+        // middle some 11 to 18 pixels in from the frame's right edge.
+        const QRect Dragged = X.FrameGeometry(*About);
+        QVERIFY(X.Click(QPoint(Dragged.right() - 14, Dragged.top() + Caption.y())));
+        QVERIFY2(WaitFor([&] { return !X.Mapped(*About); }),
+                 "a tap on the close box does not close the about window");
         QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
         QVERIFY(WaitFor(PanelAbove));
 
@@ -302,10 +324,18 @@ private slots:
         QTest::addColumn<TDesktop>("Desktop");
         QTest::newRow("openbox") << TDesktop::Openbox;
         QTest::newRow("kwin_x11") << TDesktop::KWin;
+        QTest::newRow("mutter") << TDesktop::Mutter;
+        QTest::newRow("xfwm4") << TDesktop::Xfwm4;
+        QTest::newRow("gnome-shell") << TDesktop::GnomeShell;
+        QTest::newRow("openbox with picom") << TDesktop::OpenboxPicom;
     }
 
-    // The laptop beside the board, the slideshow full screen on the board:
-    // Panel1, dragged from the laptop onto the board, is above it there.
+    // The laptop beside the board, the slideshow full screen on the board and
+    // the office's presenter console full screen on the laptop, as the office
+    // shows them on a second screen by default: Panel1, above the console on
+    // the laptop, dragged from there onto the board, is above the slideshow
+    // there; the slideshow keeps the keyboard and the console, untouched,
+    // follows its slides.
     void PanelDraggedOntoTheBoardIsAboveTheSlideshowThere() {
         QFETCH(TDesktop, Desktop);
         Folder = std::make_unique<QTemporaryDir>();
@@ -315,10 +345,31 @@ private slots:
         Run = std::make_unique<TOverlayRun>(Setup);
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        if (Desktop == TDesktop::Mutter || Desktop == TDesktop::GnomeShell) {
+            // mutter, GNOME Shell's too, sets each monitor to its preferred
+            // mode as it starts, which a board's EDID makes its own size and
+            // the dummy driver makes the laptop's for every output: the
+            // teacher sets the board back as GNOME's display settings would.
+            QVERIFY(X.Run(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+                           QStringLiteral("--mode"), QStringLiteral("1920x1080"),
+                           QStringLiteral("--right-of"), QStringLiteral("DUMMY0")}));
+            QVERIFY(WaitFor([&] { return ShowScreen() == Board; }));
+        }
         QVERIFY(Run->Start());
         QVERIFY(StartSlideshow());
-        const QPoint Grab(5, 60);
+        const auto Console = PresenterConsole();
+        QVERIFY2(Console, "the office shows no presenter console on the laptop");
+        const auto ConsoleShows = [&](QRgb Slide) {
+            return X.Geometry(*Console) == Laptop &&
+                   Run->Screen().pixel(ConsoleCurrentSlide) == Slide;
+        };
+        QVERIFY(WaitFor([&] { return ConsoleShows(FirstSlide); }));
+
         const QPoint From = Run->Panel1Start();
+        QVERIFY2(WaitFor([&] { return Panel1ShownAt(Run->Screen(), From); }),
+                 "Panel1 is not drawn above the presenter console on the laptop");
+        const QPoint Grab(5, 60);
         const QPoint To = Board.topLeft() + QPoint(900, 200);
         QVERIFY(X.Drag(From + Grab, To + Grab, 6, 1, [&](QPoint Pointer) {
             return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
@@ -331,6 +382,12 @@ private slots:
         QVERIFY(X.Click(Die + QPoint(33, 33)));
         QString Why;
         QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
+        QVERIFY2(Slideshow(), "the tap took the keyboard from the slideshow");
+
+        QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
+        QVERIFY2(WaitFor([&] { return ConsoleShows(SecondSlide); }),
+                 "the presenter console does not follow the slideshow");
+        QVERIFY(Panel1ShownAt(Run->Screen(), To));
         QVERIFY(Slideshow());
     }
 };
