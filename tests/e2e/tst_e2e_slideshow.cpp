@@ -8,7 +8,9 @@
 // the panel stays above after the slide turns, after the slideshow ends and
 // starts again and after Alt+Tab away and back; and with the laptop beside
 // the board, it is above the office's presenter console on the laptop and,
-// dragged onto the board, above the slideshow there.
+// dragged onto the board, above the slideshow there. On a Wayland desktop the
+// same holds above a native Wayland slideshow, the program going through the
+// desktop's XWayland.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
@@ -389,6 +391,163 @@ private slots:
                  "the presenter console does not follow the slideshow");
         QVERIFY(Panel1ShownAt(Run->Screen(), To));
         QVERIFY(Slideshow());
+    }
+
+    void PanelStaysAboveAWaylandFullScreenWindow_data() {
+        QTest::addColumn<TDesktop>("Desktop");
+        QTest::addColumn<bool>("DiceFirst");
+        QTest::newRow("mutter --wayland, dice first") << TDesktop::MutterWayland << true;
+        QTest::newRow("mutter --wayland, slideshow first") << TDesktop::MutterWayland << false;
+        QTest::newRow("kwin_wayland, dice first") << TDesktop::KWinWayland << true;
+        QTest::newRow("kwin_wayland, slideshow first") << TDesktop::KWinWayland << false;
+        QTest::newRow("gnome-shell --wayland, slideshow first")
+            << TDesktop::GnomeShellWayland << false;
+    }
+
+    // On a Wayland desktop the slideshow is a native Wayland window, full
+    // screen and holding the keyboard, and the program reaches the desktop
+    // through its XWayland: Panel1 is drawn above the slideshow, a tap rolls
+    // its die, a drag moves it, and the slideshow keeps the keyboard
+    // throughout, its slides turning with the arrow keys; ended and started
+    // again, the slideshow has Panel1 above it still.
+    void PanelStaysAboveAWaylandFullScreenWindow() {
+        QFETCH(TDesktop, Desktop);
+        QFETCH(bool, DiceFirst);
+        Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
+        const TXSession &X = Run->Session;
+        QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
+        TProgram Show(X, Sources + QStringLiteral("wayland_slideshow.py"), {},
+                      TProgram::TClient::Wayland);
+        Show.AddEnvironment(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
+        // Everything the slideshow has said so far.
+        QStringList Said;
+        const auto Hear = [&] {
+            while (const std::optional<QString> Line = Show.ReadLine(0))
+                Said << *Line;
+        };
+        const auto SaidSince = [&](qsizetype From, const QString &Line) {
+            Hear();
+            return Said.indexOf(Line, From) >= 0;
+        };
+        // It has the keyboard while it last said "focus in".
+        const auto HasKeyboard = [&] {
+            Hear();
+            return Said.lastIndexOf(QStringLiteral("focus in")) >
+                   Said.lastIndexOf(QStringLiteral("focus out"));
+        };
+        const auto Showing = [&] {
+            return HasKeyboard() && SaidSince(0, QStringLiteral("full screen")) &&
+                   Shows(FirstSlide);
+        };
+        const auto StartShow = [&] {
+            QVERIFY(Show.Start());
+            QVERIFY2(WaitFor(Showing, StartDeadlineMs),
+                     qPrintable(QStringLiteral("the slideshow does not show full screen with the "
+                                               "keyboard: ") +
+                                Said.join(QStringLiteral(", ")) + Show.Errors()));
+        };
+        // Escape ends the slideshow and F5 starts it again, each pressed
+        // again if the first press goes by.
+        const auto ShowAgain = [&] {
+            const auto PressUntilSaid = [&](const char *Key, const QString &Line) {
+                return WaitFor([&] {
+                    const qsizetype From = Said.size();
+                    return X.Input({QStringLiteral("key"), QString::fromLatin1(Key)}) &&
+                           WaitFor([&] { return SaidSince(From, Line); }, 1000);
+                });
+            };
+            QVERIFY2(PressUntilSaid("Escape", QStringLiteral("windowed")),
+                     "Escape does not end the slideshow");
+            QVERIFY2(PressUntilSaid("F5", QStringLiteral("full screen")),
+                     "F5 does not start the slideshow again");
+            QVERIFY(WaitFor([&] { return HasKeyboard() && Shows(FirstSlide); }));
+        };
+        if (DiceFirst) {
+            QVERIFY(Run->Start());
+            StartShow();
+        } else {
+            StartShow();
+            QVERIFY(Run->Launch());
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QPoint P1 = Run->Panel1Start();
+        const auto PanelAbove = [&] {
+            const QImage Screen = Run->Screen();
+            return Panel1ShownAt(Screen, P1) &&
+                   Screen.pixel(P1 + QPoint(46, 12)) == Layout::GripBarBlue;
+        };
+        // The compositor draws the pointer into its output: it is taken off
+        // the die after a tap, and the die seen without it before it is
+        // watched.
+        const auto TapAndLeave = [&](QPoint At) {
+            return X.Click(At) &&
+                   X.Input({QStringLiteral("mousemove"), QString::number(SlidePoint().x()),
+                            QString::number(SlidePoint().y())});
+        };
+        const auto Tap = [&](QPoint At) {
+            return TapAndLeave(At) &&
+                   WaitFor([&] { return FaceShown(Run->Screen(), P1 + Layout::LoneDie) != 0; });
+        };
+        QString Why;
+        const bool DrawnAtOnce = WaitFor(PanelAbove);
+        if (Desktop == TDesktop::KWinWayland && !DiceFirst)
+            QEXPECT_FAIL("",
+                         "KWin 5.27 does not draw an XWayland window shown over a native window "
+                         "already full screen, though it stacks it above and gives it the taps, "
+                         "until that window leaves full screen",
+                         Continue);
+        QVERIFY2(DrawnAtOnce, "Panel1 is not drawn above the Wayland slideshow");
+        if (!DrawnAtOnce) {
+            // Not drawn, the panel takes a tap on its die all the same: the
+            // die rolls, as seen once the slideshow has started again.
+            const qsizetype Before = Said.size();
+            QVERIFY(TapAndLeave(P1 + Layout::LoneDie + QPoint(33, 33)));
+            ShowAgain();
+            QVERIFY2(WaitFor(PanelAbove),
+                     "Panel1 is not drawn above the Wayland slideshow started again");
+            QVERIFY2(WatchRolling([&] { return Run->Screen(); }, P1 + Layout::LoneDie, Why),
+                     qPrintable(Why));
+            QVERIFY2(!SaidSince(Before, QStringLiteral("button 1")),
+                     "the tap on the undrawn panel reached the slideshow");
+            // Stopped, it shows one face a while later; the next tap is then
+            // no double tap.
+            QVERIFY(Tap(P1 + Layout::LoneDie + QPoint(33, 33)));
+            QVERIFY(WaitFor([&] {
+                const int Face = FaceShown(Run->Screen(), P1 + Layout::LoneDie);
+                QTest::qWait(600);
+                return Face != 0 && FaceShown(Run->Screen(), P1 + Layout::LoneDie) == Face;
+            }));
+        }
+        const qsizetype SaidBeforeTaps = Said.size();
+
+        QPoint Die = P1 + Layout::LoneDie;
+        QVERIFY(Tap(Die + QPoint(33, 33)));
+        QVERIFY2(WatchRolling([&] { return Run->Screen(); }, Die, Why), qPrintable(Why));
+        QVERIFY(Tap(Die + QPoint(33, 33)));
+
+        const QPoint Grab(5, 60);
+        const QPoint Moved = P1 - QPoint(300, -200);
+        QVERIFY2(
+            X.Drag(P1 + Grab, Moved + Grab, 3, 1,
+                   [&](QPoint Pointer) {
+                       return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+                   }),
+            qPrintable(
+                QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
+        P1 = Moved;
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
+
+        QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
+        QVERIFY2(HasKeyboard() && !SaidSince(SaidBeforeTaps, QStringLiteral("focus out")),
+                 qPrintable(QStringLiteral("the slideshow lost the keyboard: ") +
+                            Said.join(QStringLiteral(", "))));
+        QVERIFY2(!SaidSince(SaidBeforeTaps, QStringLiteral("button 1")),
+                 "a tap on the panel reached the slideshow");
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the next slide");
+
+        ShowAgain();
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow started again");
     }
 };
 
