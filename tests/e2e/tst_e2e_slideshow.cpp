@@ -268,10 +268,16 @@ private slots:
                  "the about window does not follow a drag over the slideshow");
         // A tap on its close box, the caption bar's last control on the
         // right, closes it. Each desktop's theme draws that box with its
-        // middle some 11 to 18 pixels in from the frame's right edge.
+        // middle some 11 to 18 pixels in from the frame's right edge. KWin,
+        // when busy, sometimes lets the first tap right after a move go by
+        // (the box lights up under the pointer, and nothing closes): the
+        // teacher taps again, on a window still there.
         const QRect Dragged = X.FrameGeometry(*About);
-        QVERIFY(X.Click(QPoint(Dragged.right() - 14, Dragged.top() + Caption.y())));
-        QVERIFY2(WaitFor([&] { return !X.Mapped(*About); }),
+        const QPoint CloseBox(Dragged.right() - 14, Dragged.top() + Caption.y());
+        QVERIFY2(WaitFor([&] {
+                     return !X.Mapped(*About) ||
+                            (X.Click(CloseBox) && WaitFor([&] { return !X.Mapped(*About); }, 2000));
+                 }),
                  "a tap on the close box does not close the about window");
         QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
         QVERIFY(WaitFor(PanelAbove));
