@@ -183,6 +183,16 @@ QStringList WindowBeneathArguments(QSize Screen) {
             QStringLiteral("#a0a000")};
 }
 
+TWindowBeneath::TWindowBeneath(const TXSession &Session)
+    : TProgram(Session, QStringLiteral(CLICK_RECORDER),
+               WindowBeneathArguments(Session.ScreenSize())) {}
+
+std::optional<TXSession::TWindow> TWindowBeneath::Open() {
+    if (!Start())
+        return std::nullopt;
+    return WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+}
+
 void EndRun(std::unique_ptr<TOverlayRun> &Run) {
     if (Run)
         QCOMPARE(Run->Vexo.SanitizerReport(), QString());

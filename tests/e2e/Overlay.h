@@ -73,6 +73,15 @@ QStringList WindowBeneathArguments(QSize Screen);
 constexpr QRgb RecorderGreen = 0xFF00A000;
 constexpr QRgb RecorderYellow = 0xFFA0A000;
 
+// The click recorder as the window beneath the overlay, on the session's
+// screen: the ordinary window of another program that the teacher works in.
+class TWindowBeneath : public TProgram {
+public:
+    explicit TWindowBeneath(const TXSession &Session);
+    // Starts it: its window once mapped, or none when it does not come up.
+    std::optional<TXSession::TWindow> Open();
+};
+
 // The program under test on a desktop of its own, started and showing
 // Panel1 in its own window.
 class TOverlayRun {

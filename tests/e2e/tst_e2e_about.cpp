@@ -255,10 +255,8 @@ private slots:
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         QVERIFY(Run->Start());
-        TProgram Typed(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(X.ScreenSize()));
-        QVERIFY(Typed.Start());
-        const auto TypedWindow =
-            Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        TWindowBeneath Typed(X);
+        const auto TypedWindow = Typed.Open();
         QVERIFY(TypedWindow);
         QVERIFY(X.Activate(*TypedWindow));
 

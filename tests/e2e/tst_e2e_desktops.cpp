@@ -188,11 +188,8 @@ private slots:
 
         // A window opened and activated after the program: large, but not the
         // screen's size, which some desktops would lift above every other.
-        const QSize Size = X.ScreenSize();
-        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(Size));
-        QVERIFY(Beneath.Start());
-        const auto BeneathWindow =
-            Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        TWindowBeneath Beneath(X);
+        const auto BeneathWindow = Beneath.Open();
         QVERIFY(BeneathWindow);
         const QPoint Beside = P1 + QPoint(40, Layout::Panel1Size.height() + 20);
         // Its colour is read away from the pointer, which a nested compositor
@@ -262,10 +259,8 @@ private slots:
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         QVERIFY(Run->Start());
-        TProgram Typed(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(X.ScreenSize()));
-        QVERIFY(Typed.Start());
-        const auto TypedWindow =
-            Typed.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        TWindowBeneath Typed(X);
+        const auto TypedWindow = Typed.Open();
         QVERIFY(TypedWindow);
         QVERIFY(X.Activate(*TypedWindow));
         // xfwm4 swallows the first key after its switcher closes, with or

@@ -57,13 +57,11 @@ private slots:
         const QSize Size = X.ScreenSize();
         // Large but not the whole screen: openbox lifts a focused undecorated
         // window that fills the screen above every other, as a full-screen one.
-        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(Size));
+        TWindowBeneath Beneath(X);
         const QPoint Outside(Size.width() / 2, Size.height() / 2);
         std::optional<TXSession::TWindow> BeneathWindow;
         const auto MapBeneath = [&] {
-            QVERIFY(Beneath.Start());
-            BeneathWindow =
-                Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+            BeneathWindow = Beneath.Open();
             QVERIFY(BeneathWindow);
             QVERIFY(WaitFor([&] { return Run->Screen().pixel(Outside) == RecorderGreen; }));
             QVERIFY(X.Run(QStringLiteral("xdotool"),

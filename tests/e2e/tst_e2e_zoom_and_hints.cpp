@@ -52,11 +52,8 @@ private slots:
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
         QVERIFY(Run.Start());
         const QPoint P1 = Run.Panel1Start();
-        const QSize Size = X.ScreenSize();
-        TProgram Beneath(X, QStringLiteral(CLICK_RECORDER), WindowBeneathArguments(Size));
-        QVERIFY(Beneath.Start());
-        const auto Recorder =
-            Beneath.WaitForWindow(QStringLiteral("click recorder"), StartDeadlineMs);
+        TWindowBeneath Beneath(X);
+        const auto Recorder = Beneath.Open();
         QVERIFY(Recorder);
         QVERIFY(X.Activate(*Recorder));
         QVERIFY(WaitFor([&] { return Panel1ShownAt(Run.Screen(), P1); }));
