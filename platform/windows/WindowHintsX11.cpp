@@ -339,9 +339,12 @@ private:
 // closed over the teacher's slideshow, gives it to Panel1, which refuses it,
 // and no window has it any more. So when the about window closes while it
 // has the keyboard, the program asks KWin, as a pager does, to give it back
-// to the window that had it before: a request KWin grants at once. What had
-// the keyboard is followed in answer to the window manager's own changes of
-// _NET_ACTIVE_WINDOW, never on a timer.
+// to the window that had it before: a request KWin grants at once. A window
+// of a Wayland desktop's own (its slideshow) has no X window to name: there
+// the about window, as it closes, stops saying whom it belongs to, and KWin
+// gives the keyboard to the window that had it last, as it does for any
+// window closing. What had the keyboard is followed in answer to the window
+// manager's own changes of _NET_ACTIVE_WINDOW, never on a timer.
 class TKeyboardReturner : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit TKeyboardReturner(QWidget *Window) : QObject(Window), Window(Window) {
@@ -362,19 +365,33 @@ public:
     }
 
 protected:
-    // Qt unmaps the window before telling it of the hiding; KWin has not yet
-    // been heard about it, so Active still says whether it had the keyboard.
+    // A window the teacher closes hears of it while still mapped. Qt unmaps
+    // the window before telling it of the hiding; KWin has not yet been heard
+    // about it, so Active still says whether it had the keyboard.
     bool eventFilter(QObject *Watched, QEvent *Event) override {
-        if (Watched == Window && Event->type() == QEvent::Hide && Active &&
-            Active == ::Window(Window->winId()) && Before)
+        if (Watched != Window || !HasKeyboard())
+            return false;
+        if (Event->type() == QEvent::Close && !Before)
+            ForgetOwner();
+        else if (Event->type() == QEvent::Hide && Before)
             AskToActivate(Before);
         return false;
     }
 
 private:
+    bool HasKeyboard() const { return Active && Active == ::Window(Window->winId()); }
+
+    void ForgetOwner() const {
+        ::Display *X = QtDisplay();
+        XDeleteProperty(X, ::Window(Window->winId()), XA_WM_TRANSIENT_FOR);
+        XFlush(X);
+    }
+
+    // Nothing an X client can name, 0, is what had the keyboard when a window
+    // of the Wayland desktop's own has it.
     void Heard(::Window NowActive) {
         Active = NowActive;
-        if (NowActive && !IsOwnWindow(NowActive))
+        if (!NowActive || !IsOwnWindow(NowActive))
             Before = NowActive;
     }
 
@@ -398,7 +415,8 @@ private:
     Atom ActiveWindowAtom = 0;
     // The window that has the keyboard, as last heard.
     ::Window Active = 0;
-    // The last window other than the program's own that had the keyboard.
+    // The last window other than the program's own that had the keyboard, 0
+    // for one that X cannot name.
     ::Window Before = 0;
 };
 } // namespace

@@ -21,6 +21,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(TDesktop)
@@ -159,6 +160,65 @@ class TestSlideshow : public QObject {
             2 * StartDeadlineMs);
     }
 
+    // Alt+Tab, as a teacher presses it.
+    bool AltTab() const {
+        const TXSession &X = Run->Session;
+        return X.Input({QStringLiteral("keydown"), QStringLiteral("alt")}) &&
+               X.Input({QStringLiteral("key"), QStringLiteral("Tab")}) &&
+               X.Input({QStringLiteral("keyup"), QStringLiteral("alt")});
+    }
+
+    // A tap on the about picture of Panel1 at P1 opens the about window: it is
+    // drawn above the slideshow, Panel1 still above too, and dragged by its
+    // caption bar it follows; a tap on its close box closes it. Tap taps
+    // where it is told.
+    bool AboutOpensAboveAndCloses(QPoint P1, const std::function<bool()> &PanelAbove,
+                                  const std::function<bool(QPoint)> &Tap) {
+        [&] {
+            const TXSession &X = Run->Session;
+            QVERIFY(Tap(P1 + Layout::PictureCentre("imHelp")));
+            const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
+            QVERIFY(About);
+            QVERIFY2(WaitFor([&] {
+                         const QImage Screen = Run->Screen();
+                         return PanelAbove() &&
+                                ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
+                                        Resource(QStringLiteral("im1d.bmp")));
+                     }),
+                     "the about window is not drawn above the slideshow");
+            // The pointer reaches it there: dragged by its caption bar, it follows.
+            QVERIFY(
+                WaitFor([&] { return X.CardinalsOf(*About, "_NET_FRAME_EXTENTS").size() == 4; }));
+            const QRect Framed = X.FrameGeometry(*About);
+            const QPoint Caption(40, (X.Geometry(*About).top() - Framed.top()) / 2);
+            const QPoint CaptionFrom = Framed.topLeft() + Caption;
+            const QPoint CaptionTo = CaptionFrom - QPoint(0, 100);
+            const QPoint FirstStep = CaptionFrom + (CaptionTo - CaptionFrom) / 4;
+            QVERIFY2(X.Drag(CaptionFrom, CaptionTo, 4, 1,
+                            [&](QPoint Pointer) {
+                                // openbox starts a move on the first motion and
+                                // follows from the next.
+                                return Pointer == FirstStep ||
+                                       X.FrameGeometry(*About).topLeft() == Pointer - Caption;
+                            }),
+                     "the about window does not follow a drag over the slideshow");
+            // A tap on its close box, the caption bar's last control on the
+            // right, closes it. Each desktop's theme draws that box with its
+            // middle some 11 to 18 pixels in from the frame's right edge. KWin,
+            // when busy, sometimes lets the first tap right after a move go by
+            // (the box lights up under the pointer, and nothing closes): the
+            // teacher taps again, on a window still there.
+            const QRect Dragged = X.FrameGeometry(*About);
+            const QPoint CloseBox(Dragged.right() - 14, Dragged.top() + Caption.y());
+            QVERIFY2(WaitFor([&] {
+                         return !X.Mapped(*About) ||
+                                (Tap(CloseBox) && WaitFor([&] { return !X.Mapped(*About); }, 2000));
+                     }),
+                     "a tap on the close box does not close the about window");
+        }();
+        return !QTest::currentTestFailed();
+    }
+
 private slots:
     void cleanup() {
         Office.reset();
@@ -241,44 +301,7 @@ private slots:
 
         // The about window opens above the slideshow, Panel1 with it; closed,
         // it gives the keyboard back to the slideshow.
-        QVERIFY(Run->TapPicture("imHelp", P1));
-        const auto About = Run->Vexo.WaitForWindow(AboutTitle, StartDeadlineMs);
-        QVERIFY(About);
-        QVERIFY2(WaitFor([&] {
-                     const QImage Screen = Run->Screen();
-                     return PanelAbove() &&
-                            ::Shows(Screen, X.Geometry(*About).topLeft() + QPoint(45, 155),
-                                    Resource(QStringLiteral("im1d.bmp")));
-                 }),
-                 "the about window is not drawn above the slideshow");
-        // The pointer reaches it there: dragged by its caption bar, it follows.
-        QVERIFY(WaitFor([&] { return X.CardinalsOf(*About, "_NET_FRAME_EXTENTS").size() == 4; }));
-        const QRect Framed = X.FrameGeometry(*About);
-        const QPoint Caption(40, (X.Geometry(*About).top() - Framed.top()) / 2);
-        const QPoint CaptionFrom = Framed.topLeft() + Caption;
-        const QPoint CaptionTo = CaptionFrom - QPoint(0, 100);
-        const QPoint FirstStep = CaptionFrom + (CaptionTo - CaptionFrom) / 4;
-        QVERIFY2(X.Drag(CaptionFrom, CaptionTo, 4, 1,
-                        [&](QPoint Pointer) {
-                            // openbox starts a move on the first motion and
-                            // follows from the next.
-                            return Pointer == FirstStep ||
-                                   X.FrameGeometry(*About).topLeft() == Pointer - Caption;
-                        }),
-                 "the about window does not follow a drag over the slideshow");
-        // A tap on its close box, the caption bar's last control on the
-        // right, closes it. Each desktop's theme draws that box with its
-        // middle some 11 to 18 pixels in from the frame's right edge. KWin,
-        // when busy, sometimes lets the first tap right after a move go by
-        // (the box lights up under the pointer, and nothing closes): the
-        // teacher taps again, on a window still there.
-        const QRect Dragged = X.FrameGeometry(*About);
-        const QPoint CloseBox(Dragged.right() - 14, Dragged.top() + Caption.y());
-        QVERIFY2(WaitFor([&] {
-                     return !X.Mapped(*About) ||
-                            (X.Click(CloseBox) && WaitFor([&] { return !X.Mapped(*About); }, 2000));
-                 }),
-                 "a tap on the close box does not close the about window");
+        QVERIFY(AboutOpensAboveAndCloses(P1, PanelAbove, [&](QPoint At) { return X.Click(At); }));
         QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
         QVERIFY(WaitFor(PanelAbove));
 
@@ -299,11 +322,6 @@ private slots:
         // above it again. GNOME's switcher goes by application, and offers
         // the dice first after a tap (the desktops test follows it there).
         if (Desktop != TDesktop::Mutter && Desktop != TDesktop::GnomeShell) {
-            const auto AltTab = [&] {
-                return X.Input({QStringLiteral("keydown"), QStringLiteral("alt")}) &&
-                       X.Input({QStringLiteral("key"), QStringLiteral("Tab")}) &&
-                       X.Input({QStringLiteral("keyup"), QStringLiteral("alt")});
-            };
             QVERIFY2(
                 WaitFor([&] { return AltTab() && WaitFor([&] { return !Slideshow(); }, 1000); }),
                 "Alt+Tab does not leave the slideshow");
@@ -422,7 +440,11 @@ private slots:
         Run = std::make_unique<TOverlayRun>(TSessionSetup{QSize(1280, 800), Desktop});
         const TXSession &X = Run->Session;
         QVERIFY2(X.StartError().isEmpty(), qPrintable(X.StartError()));
-        TProgram Show(X, Sources + QStringLiteral("wayland_slideshow.py"), {},
+        // Alt+Tab goes to the document and back on KWin: mutter keeps a
+        // slideshow started from a document under it, as on X11.
+        const bool AltTabs = Desktop == TDesktop::KWinWayland;
+        TProgram Show(X, Sources + QStringLiteral("wayland_slideshow.py"),
+                      AltTabs ? QStringList{QStringLiteral("--document")} : QStringList{},
                       TProgram::TClient::Wayland);
         Show.AddEnvironment(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
         // Everything the slideshow has said so far.
@@ -484,12 +506,13 @@ private slots:
                    Screen.pixel(P1 + QPoint(46, 12)) == Layout::GripBarBlue;
         };
         // The compositor draws the pointer into its output: it is taken off
-        // the die after a tap, and the die seen without it before it is
-        // watched.
+        // the die after a tap, to the slide's corner, away from the panel,
+        // the about window and the point where the slide is seen; the die is
+        // seen without it before it is watched.
         const auto TapAndLeave = [&](QPoint At) {
-            return X.Click(At) &&
-                   X.Input({QStringLiteral("mousemove"), QString::number(SlidePoint().x()),
-                            QString::number(SlidePoint().y())});
+            const QPoint Corner = ShowScreen().bottomLeft() + QPoint(40, -40);
+            return X.Click(At) && X.Input({QStringLiteral("mousemove"), QString::number(Corner.x()),
+                                           QString::number(Corner.y())});
         };
         const auto Tap = [&](QPoint At) {
             return TapAndLeave(At) &&
@@ -499,19 +522,20 @@ private slots:
         const bool DrawnAtOnce = WaitFor(PanelAbove);
         if (Desktop == TDesktop::KWinWayland && !DiceFirst)
             QEXPECT_FAIL("",
-                         "KWin 5.27 does not draw an XWayland window shown over a native window "
-                         "already full screen, though it stacks it above and gives it the taps, "
-                         "until that window leaves full screen",
+                         "KWin 5.27 stacks a window shown over a native window already full "
+                         "screen above it and gives it the taps, but draws it only with that "
+                         "window's next frame: while a full-screen window could be scanned "
+                         "out alone, its render loop starts a frame for that window's "
+                         "repaints only",
                          Continue);
         QVERIFY2(DrawnAtOnce, "Panel1 is not drawn above the Wayland slideshow");
         if (!DrawnAtOnce) {
-            // Not drawn, the panel takes a tap on its die all the same: the
-            // die rolls, as seen once the slideshow has started again.
+            // Not drawn, the panel takes a tap on its die all the same; the
+            // slide turning, it is drawn, its die rolling.
             const qsizetype Before = Said.size();
             QVERIFY(TapAndLeave(P1 + Layout::LoneDie + QPoint(33, 33)));
-            ShowAgain();
-            QVERIFY2(WaitFor(PanelAbove),
-                     "Panel1 is not drawn above the Wayland slideshow started again");
+            QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
+            QVERIFY2(WaitFor(PanelAbove), "Panel1 is not drawn with the next slide");
             QVERIFY2(WatchRolling([&] { return Run->Screen(); }, P1 + Layout::LoneDie, Why),
                      qPrintable(Why));
             QVERIFY2(!SaidSince(Before, QStringLiteral("button 1")),
@@ -524,6 +548,7 @@ private slots:
                 QTest::qWait(600);
                 return Face != 0 && FaceShown(Run->Screen(), P1 + Layout::LoneDie) == Face;
             }));
+            QVERIFY(PressUntilShown("Left", FirstSlide));
         }
         const qsizetype SaidBeforeTaps = Said.size();
 
@@ -543,17 +568,42 @@ private slots:
                 QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
         P1 = Moved;
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
-
-        QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
         QVERIFY2(HasKeyboard() && !SaidSince(SaidBeforeTaps, QStringLiteral("focus out")),
-                 qPrintable(QStringLiteral("the slideshow lost the keyboard: ") +
+                 qPrintable(QStringLiteral("a tap or the drag took the keyboard: ") +
                             Said.join(QStringLiteral(", "))));
+
+        // The about window opens above the slideshow, and closed it gives
+        // the keyboard back to it.
+        QVERIFY(AboutOpensAboveAndCloses(P1, PanelAbove, TapAndLeave));
+        QVERIFY2(WaitFor(HasKeyboard), "the slideshow does not get the keyboard back");
+        QVERIFY(WaitFor(PanelAbove));
+
+        if (!PressUntilShown("Right", SecondSlide))
+            Run->Screen().save("/tmp/kwt/fail.png");
+        QVERIFY2(PressUntilShown("Right", SecondSlide),
+                 qPrintable(QStringLiteral("the slide does not turn: ") +
+                            (Hear(), Said.join(QStringLiteral(", ")))));
+        QVERIFY2(HasKeyboard(), qPrintable(QStringLiteral("the slideshow lost the keyboard: ") +
+                                           Said.join(QStringLiteral(", "))));
         QVERIFY2(!SaidSince(SaidBeforeTaps, QStringLiteral("button 1")),
-                 "a tap on the panel reached the slideshow");
+                 "a tap on the panel or the about window reached the slideshow");
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the next slide");
 
         ShowAgain();
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow started again");
+
+        // Alt+Tab to the document and back to the slideshow, still full
+        // screen: the panel is above it again.
+        if (AltTabs) {
+            QVERIFY2(
+                WaitFor([&] { return AltTab() && WaitFor([&] { return !HasKeyboard(); }, 1000); }),
+                "Alt+Tab does not leave the slideshow");
+            QVERIFY2(WaitFor([&] { return AltTab() && WaitFor(HasKeyboard, 1000); }),
+                     "Alt+Tab does not come back to the slideshow");
+            QVERIFY(Said.lastIndexOf(QStringLiteral("full screen")) >
+                    Said.lastIndexOf(QStringLiteral("windowed")));
+            QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow after Alt+Tab");
+        }
     }
 };
 

@@ -2,7 +2,7 @@
 """A slideshow as a native Wayland program shows one: full screen from the
 start and holding the keyboard.
 
-  wayland_slideshow.py
+  wayland_slideshow.py [--document]
 
 Two slides, each one colour from edge to edge (#C00000, then #00C000); the
 Right arrow key shows the second, Left the first again. Escape ends the show:
@@ -11,8 +11,13 @@ slide. Writes one line on its standard output for what it receives: "focus in"
 and "focus out" when it gains and loses the keyboard, "full screen" and
 "windowed" when the compositor has made it so, "key NAME" for every key
 pressed (NAME as GDK names it: Right, a), "button N" for every mouse press.
+With --document, behind the slideshow as the office has its document, an
+ordinary window (grey, 640x480) that Alt+Tab goes to and from; it says
+nothing, and the slideshow starts once it has the keyboard.
 Nothing is drawn between the events: a still slide costs no wake-ups.
 """
+import sys
+
 import gi
 
 gi.require_version("Gdk", "3.0")
@@ -23,6 +28,7 @@ from gi.repository import Gdk, Gtk  # noqa: E402
 STYLE = b"""
 window.first { background: #C00000; }
 window.second { background: #00C000; }
+window.document { background: #808080; }
 """
 SLIDES = ["first", "second"]
 
@@ -81,11 +87,25 @@ class Slideshow(Gtk.Window):
 
 
 def main():
-    window = Slideshow()
-    window.fullscreen()
-    window.show_all()
-    Gtk.main()
+    slideshow = Slideshow()
+    slideshow.fullscreen()
+    if "--document" not in sys.argv[1:]:
+        slideshow.show_all()
+        Gtk.main()
+        return
+    document = Gtk.Window(title="wayland slideshow document")
+    document.get_style_context().add_class("document")
+    document.set_default_size(640, 480)
+    document.connect("destroy", Gtk.main_quit)
 
+    def start(*_):
+        document.disconnect(started)
+        slideshow.show_all()
+        return False
+
+    started = document.connect("focus-in-event", start)
+    document.show_all()
+    Gtk.main()
 
 if __name__ == "__main__":
     main()
