@@ -5,12 +5,13 @@
 // slideshow, whose slides still turn with the arrow keys; the about window
 // opens above the slideshow too, follows a drag by its caption bar and,
 // closed with a tap on its close box, gives the keyboard back to it;
-// the panel stays above after the slide turns, after the slideshow ends and
-// starts again and after Alt+Tab away and back; and with the laptop beside
-// the board, it is above the office's presenter console on the laptop and,
-// dragged onto the board, above the slideshow there. On a Wayland desktop the
-// same holds above a native Wayland slideshow, the program going through the
-// desktop's XWayland.
+// Panel2, for two pupils, opens above the slideshow too, its die rolling and
+// the panel following a drag; the panel stays above after the slide turns,
+// after the slideshow ends and starts again and after Alt+Tab away and back;
+// and with the laptop beside the board, it is above the office's presenter
+// console on the laptop and, dragged onto the board, above the slideshow
+// there. On a Wayland desktop the same holds above a native Wayland
+// slideshow, the program going through the desktop's XWayland.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
@@ -219,6 +220,52 @@ class TestSlideshow : public QObject {
         return !QTest::currentTestFailed();
     }
 
+    // A tap on Panel1's picture of separate dice, Panel1 at P1, opens
+    // Panel2 above the slideshow in a window of its own: a tap on its die
+    // rolls it, and dragged by its grip bar it follows and stays above where
+    // it is let go; a tap on the one-die picture closes it again. Tap taps
+    // where it is told, Leave takes the pointer off the panels, and Keeps
+    // says whether the slideshow still has all it had.
+    bool Panel2OpensAbove(QPoint P1, const std::function<bool(QPoint)> &Tap,
+                          const std::function<bool()> &Leave, const std::function<bool()> &Keeps) {
+        [&] {
+            const TXSession &X = Run->Session;
+            QVERIFY(Tap(P1 + Layout::PictureCentre("im2ds")));
+            // At its place, where GNOME's top bar leaves it room.
+            std::optional<TXSession::TWindow> Panel2;
+            QVERIFY(WaitFor([&] { return (Panel2 = Run->Panel2()).has_value(); }));
+            QPoint P2 = X.Geometry(*Panel2).topLeft();
+            QVERIFY2(WaitFor([&] { return Panel2ShownAt(Run->Screen(), P2); }),
+                     qPrintable(QStringLiteral("Panel2 is not drawn above the slideshow at ") +
+                                Describe(X.Geometry(*Panel2))));
+            QVERIFY2(Keeps(), "Panel2 took the keyboard or the full screen");
+            const QPoint DieMiddle = P2 + Layout::Panel2Die + QPoint(33, 33);
+            QVERIFY(Tap(DieMiddle));
+            QVERIFY(WaitFor([&] { return FaceShown(Run->Screen(), P2 + Layout::Panel2Die) != 0; }));
+            QString Why;
+            QVERIFY2(WatchRolling([&] { return Run->Screen(); }, P2 + Layout::Panel2Die, Why),
+                     qPrintable(Why));
+            QVERIFY(Tap(DieMiddle));
+            const QPoint Grab(36, 13);
+            const QPoint Moved = P2 + QPoint(200, 300);
+            QVERIFY2(
+                X.Drag(P2 + Grab, Moved + Grab, 4, 1,
+                       [&](QPoint Pointer) {
+                           return X.Geometry(*Panel2).topLeft() == Pointer - Grab;
+                       }),
+                qPrintable(
+                    QStringLiteral("Panel2's window is %1").arg(Describe(X.Geometry(*Panel2)))));
+            P2 = Moved;
+            QVERIFY(Leave());
+            QVERIFY2(WaitFor([&] { return Panel2ShownAt(Run->Screen(), P2); }),
+                     "Panel2 is not above the slideshow where it was dropped");
+            QVERIFY2(Keeps(), "a tap or a drag on Panel2 took the keyboard or the full screen");
+            QVERIFY(Tap(P1 + Layout::PictureCentre("im1d")));
+            QVERIFY(WaitFor([&] { return !Run->Panel2(); }));
+        }();
+        return !QTest::currentTestFailed();
+    }
+
 private slots:
     void cleanup() {
         Office.reset();
@@ -303,6 +350,10 @@ private slots:
         // it gives the keyboard back to the slideshow.
         QVERIFY(AboutOpensAboveAndCloses(P1, PanelAbove, [&](QPoint At) { return X.Click(At); }));
         QVERIFY2(WaitFor(SlideshowKeepsAll), "the slideshow does not get the keyboard back");
+        QVERIFY(WaitFor(PanelAbove));
+
+        QVERIFY(Panel2OpensAbove(
+            P1, [&](QPoint At) { return X.Click(At); }, [] { return true; }, SlideshowKeepsAll));
         QVERIFY(WaitFor(PanelAbove));
 
         // The slide turns with the arrow key, the panel staying above.
@@ -509,11 +560,12 @@ private slots:
         // the die after a tap, to the slide's corner, away from the panel,
         // the about window and the point where the slide is seen; the die is
         // seen without it before it is watched.
-        const auto TapAndLeave = [&](QPoint At) {
+        const auto Leave = [&] {
             const QPoint Corner = ShowScreen().bottomLeft() + QPoint(40, -40);
-            return X.Click(At) && X.Input({QStringLiteral("mousemove"), QString::number(Corner.x()),
-                                           QString::number(Corner.y())});
+            return X.Input({QStringLiteral("mousemove"), QString::number(Corner.x()),
+                            QString::number(Corner.y())});
         };
+        const auto TapAndLeave = [&](QPoint At) { return X.Click(At) && Leave(); };
         const auto Tap = [&](QPoint At) {
             return TapAndLeave(At) &&
                    WaitFor([&] { return FaceShown(Run->Screen(), P1 + Layout::LoneDie) != 0; });
@@ -578,8 +630,12 @@ private slots:
         QVERIFY2(WaitFor(HasKeyboard), "the slideshow does not get the keyboard back");
         QVERIFY(WaitFor(PanelAbove));
 
-        if (!PressUntilShown("Right", SecondSlide))
-            Run->Screen().save("/tmp/kwt/fail.png");
+        const qsizetype SaidBeforePanel2 = Said.size();
+        QVERIFY(Panel2OpensAbove(P1, TapAndLeave, Leave, [&] {
+            return HasKeyboard() && !SaidSince(SaidBeforePanel2, QStringLiteral("focus out"));
+        }));
+        QVERIFY(WaitFor(PanelAbove));
+
         QVERIFY2(PressUntilShown("Right", SecondSlide),
                  qPrintable(QStringLiteral("the slide does not turn: ") +
                             (Hear(), Said.join(QStringLiteral(", ")))));
