@@ -105,6 +105,8 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
     if (Value != Old)
         for (QWidget *Control : Inside)
             Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
+    if (Panel.isVisible() && Zoomed.size() != Panel.size())
+        KeepPlaceThroughResize(&Panel, Zoomed.topLeft());
     Panel.setGeometry(Zoomed);
     PlaceHiddenWindow();
     if (Value == Old)

@@ -1,4 +1,5 @@
 #pragma once
+class QPoint;
 class QWidget;
 
 // Keeps a window that belongs to another (a second panel) out of the taskbar
@@ -16,6 +17,12 @@ void KeepOffTaskbar(QWidget *Window);
 // activates a window it shows unless told not to, the refusal covering only
 // clicks.
 void ShowWithoutTakingFocus(QWidget *Window);
+
+// A window shown without taking the keyboard, whose size the program
+// changes, stays where the program asks it to be: KWin places anew a window
+// of the kind the panels are, on its own, each time its size changes. Call it
+// as the program asks for the new size, with the place it asks for.
+void KeepPlaceThroughResize(QWidget *Window, QPoint Asked);
 
 // Keeps the window (the one that carries the taskbar entry, which the
 // program's other windows belong to) above a full-screen window that has

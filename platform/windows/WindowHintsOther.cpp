@@ -1,5 +1,6 @@
 #include "WindowHints.h"
 
+#include <QtCore/QPoint>
 #include <QtWidgets/QWidget>
 
 // A tool window is kept off the taskbar by the window system itself.
@@ -8,6 +9,9 @@ void KeepOffTaskbar(QWidget *) {}
 void ShowWithoutTakingFocus(QWidget *Window) {
     Window->setAttribute(Qt::WA_ShowWithoutActivating);
 }
+
+// Windows leaves a window it resizes where the program asks.
+void KeepPlaceThroughResize(QWidget *, QPoint) {}
 
 // A topmost window stays above a full-screen window that is not topmost
 // itself, focused or not.

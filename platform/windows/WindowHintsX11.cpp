@@ -197,11 +197,17 @@ bool PreferOnScreenDisplay(QWidget *Window) {
 // window exists and before it is mapped.
 //
 // KWin places an on-screen display itself as it maps it, low in the middle
-// of the screen; the window is put back once where the program showed it,
-// in answer to that one move.
+// of the screen, and again each time its size changes (a zoom); the window
+// is put back once where the program asked for it, in answer to that one
+// move.
 class TTakeFocusDropper : public QObject {
 public:
     using QObject::QObject;
+
+    void Resizing(QPoint Asked) {
+        if (OnScreenDisplay)
+            AskedAt = Asked;
+    }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override {
@@ -209,15 +215,16 @@ protected:
         switch (Event->type()) {
         case QEvent::Show:
             DropTakeFocus(Window);
-            if (PreferOnScreenDisplay(Window))
-                ShownAt = Window->pos();
+            OnScreenDisplay = PreferOnScreenDisplay(Window);
+            if (OnScreenDisplay)
+                AskedAt = Window->pos();
             break;
         case QEvent::Move:
-            if (ShownAt && Window->pos() != *ShownAt)
-                Window->move(*std::exchange(ShownAt, std::nullopt));
+            if (AskedAt && Window->pos() != *AskedAt)
+                Window->move(*std::exchange(AskedAt, std::nullopt));
             break;
         case QEvent::Hide:
-            ShownAt.reset();
+            AskedAt.reset();
             break;
         default:
             break;
@@ -226,9 +233,10 @@ protected:
     }
 
 private:
-    // Where the program showed the window, until the window manager has
+    bool OnScreenDisplay = false;
+    // Where the program asked the window to be, until the window manager has
     // placed it.
-    std::optional<QPoint> ShownAt;
+    std::optional<QPoint> AskedAt;
 };
 
 // openbox stacks the focused full-screen window (the teacher's slideshow)
@@ -436,6 +444,12 @@ void KeepOffTaskbar(QWidget *Window) {
 
 void ShowWithoutTakingFocus(QWidget *Window) {
     Window->installEventFilter(new TTakeFocusDropper(Window));
+}
+
+void KeepPlaceThroughResize(QWidget *Window, QPoint Asked) {
+    for (QObject *Child : Window->children())
+        if (auto *Dropper = dynamic_cast<TTakeFocusDropper *>(Child))
+            Dropper->Resizing(Asked);
 }
 
 void KeepAboveFocusedFullScreen(QWidget *Window) {

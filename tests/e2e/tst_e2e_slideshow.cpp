@@ -1,17 +1,17 @@
 // The teacher presents with Impress's slideshow, full screen and holding the
 // keyboard, and the dice are needed on top of it: Panel1 is drawn above the
-// running slideshow whichever started first, a tap on its die rolls it and a
-// drag moves it, both leaving the keyboard and the full screen with the
-// slideshow, whose slides still turn with the arrow keys; the about window
-// opens above the slideshow too, follows a drag by its caption bar and,
-// closed with a tap on its close box, gives the keyboard back to it;
-// Panel2, for two pupils, opens above the slideshow too, its die rolling and
-// the panel following a drag; the panel stays above after the slide turns,
-// after the slideshow ends and starts again and after Alt+Tab away and back;
-// and with the laptop beside the board, it is above the office's presenter
-// console on the laptop and, dragged onto the board, above the slideshow
-// there. On a Wayland desktop the same holds above a native Wayland
-// slideshow, the program going through the desktop's XWayland.
+// running slideshow whichever started first, a tap on its die rolls it, a
+// drag moves it and Ctrl with the wheel zooms it, all leaving the keyboard
+// and the full screen with the slideshow, whose slides still turn with the
+// arrow keys; the about window opens above the slideshow too, follows a drag
+// by its caption bar and, closed with a tap on its close box, gives the
+// keyboard back to it; Panel2, for two pupils, opens above the slideshow
+// too, its die rolling and the panel following a drag; the panel stays above
+// after the slide turns, after the slideshow ends and starts again and after
+// Alt+Tab away and back; and with the laptop beside the board, it is above
+// the office's presenter console on the laptop and, dragged onto the board,
+// above the slideshow there. On a Wayland desktop the same holds above a
+// native Wayland slideshow, the program going through the desktop's XWayland.
 #include "LaptopAndBoard.h"
 #include "Overlay.h"
 #include "Poll.h"
@@ -266,6 +266,41 @@ class TestSlideshow : public QObject {
         return !QTest::currentTestFailed();
     }
 
+    // Ctrl and the mouse wheel over Panel1 at P1 zoom it to twice its size
+    // above the slideshow, around the pointer, and back again to where it
+    // was. Keeps says whether the slideshow still has all it had.
+    bool Panel1ZoomsAbove(QPoint P1, const std::function<bool()> &Keeps) {
+        [&] {
+            const TXSession &X = Run->Session;
+            const QPoint Pointer = P1 + QPoint(20, 60);
+            const auto CtrlWheel = [&](const char *Button) {
+                return X.Input({QStringLiteral("mousemove"), QString::number(Pointer.x()),
+                                QString::number(Pointer.y()), QStringLiteral("keydown"),
+                                QStringLiteral("ctrl"), QStringLiteral("click"),
+                                QString::fromLatin1(Button), QStringLiteral("keyup"),
+                                QStringLiteral("ctrl")});
+            };
+            const QRect Zoomed(Pointer - QPoint(40, 120), QSize(330, 190));
+            QVERIFY(CtrlWheel("4"));
+            QVERIFY2(WaitFor([&] {
+                         return X.Geometry(Run->Panel1) == Zoomed &&
+                                Run->Screen().pixel(Zoomed.topLeft() + QPoint(92, 24)) ==
+                                    Layout::GripBarBlue;
+                     }),
+                     qPrintable(QStringLiteral("Panel1 zoomed is %1, not drawn twice its size "
+                                               "above the slideshow at %2")
+                                    .arg(Describe(X.Geometry(Run->Panel1)), Describe(Zoomed))));
+            QVERIFY2(Keeps(), "the zoom took the keyboard or the full screen");
+            QVERIFY(CtrlWheel("5"));
+            QVERIFY2(
+                WaitFor([&] { return X.Geometry(Run->Panel1) == QRect(P1, Layout::Panel1Size); }),
+                qPrintable(QStringLiteral("Panel1 zoomed back is %1")
+                               .arg(Describe(X.Geometry(Run->Panel1)))));
+            QVERIFY2(Keeps(), "the zoom took the keyboard or the full screen");
+        }();
+        return !QTest::currentTestFailed();
+    }
+
 private slots:
     void cleanup() {
         Office.reset();
@@ -345,6 +380,8 @@ private slots:
         Die = P1 + Layout::LoneDie;
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
         QVERIFY2(SlideshowKeepsAll(), "the drag took the keyboard or the full screen");
+        QVERIFY(Panel1ZoomsAbove(P1, SlideshowKeepsAll));
+        QVERIFY(WaitFor(PanelAbove));
 
         // The about window opens above the slideshow, Panel1 with it; closed,
         // it gives the keyboard back to the slideshow.
@@ -620,20 +657,22 @@ private slots:
                 QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
         P1 = Moved;
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
+        // Ctrl with the wheel cannot zoom a panel here: a Wayland desktop
+        // tells XWayland which keys are held only while one of its windows
+        // has the keyboard, and the slideshow has it.
         QVERIFY2(HasKeyboard() && !SaidSince(SaidBeforeTaps, QStringLiteral("focus out")),
                  qPrintable(QStringLiteral("a tap or the drag took the keyboard: ") +
                             Said.join(QStringLiteral(", "))));
+
+        QVERIFY(Panel2OpensAbove(P1, TapAndLeave, Leave, [&] {
+            return HasKeyboard() && !SaidSince(SaidBeforeTaps, QStringLiteral("focus out"));
+        }));
+        QVERIFY(WaitFor(PanelAbove));
 
         // The about window opens above the slideshow, and closed it gives
         // the keyboard back to it.
         QVERIFY(AboutOpensAboveAndCloses(P1, PanelAbove, TapAndLeave));
         QVERIFY2(WaitFor(HasKeyboard), "the slideshow does not get the keyboard back");
-        QVERIFY(WaitFor(PanelAbove));
-
-        const qsizetype SaidBeforePanel2 = Said.size();
-        QVERIFY(Panel2OpensAbove(P1, TapAndLeave, Leave, [&] {
-            return HasKeyboard() && !SaidSince(SaidBeforePanel2, QStringLiteral("focus out"));
-        }));
         QVERIFY(WaitFor(PanelAbove));
 
         QVERIFY2(PressUntilShown("Right", SecondSlide),
