@@ -303,8 +303,11 @@ void TPanelWindow::KeepItsSize() {
     QRect Wanted = SeenPlace(Screen).Bounds;
     if (Screen)
         Wanted.moveCenter(NearestOnScreens(Wanted.center(), {Screen->Bounds}));
-    if (Panel.geometry() != Wanted)
+    if (Panel.geometry() != Wanted) {
+        if (Panel.isVisible() && Panel.size() != Wanted.size())
+            KeepPlaceThroughResize(&Panel, Wanted.topLeft());
         Panel.setGeometry(Wanted);
+    }
     QWindow *Window = Panel.windowHandle();
     if (Window && Window->geometry() != Wanted)
         Window->setGeometry(Wanted);
