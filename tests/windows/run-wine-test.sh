@@ -2,7 +2,7 @@
 # Builds vexo-des.exe and its Windows Installer package from this tree with the
 # cross-built Qt that scripts/windows-build keeps in its cache, then runs the
 # wine test on them.
-# Without that Qt (built once, by scripts/test too: 8 minutes on 15 cores, 13
+# Without that Qt (built once, by scripts/test too: 8 minutes on 15 cores, 12
 # to 21 on two) or without wine, says why and exits 77, which ctest reports as skipped.
 #   run-wine-test.sh TEST_PROGRAM WORK_DIR PROGRAM_NAME
 # (PROGRAM_NAME: the program's, which its .exe, package and WiX source carry)
