@@ -105,9 +105,7 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
     if (Value != Old)
         for (QWidget *Control : Inside)
             Control->setGeometry(Rescaled(Control->geometry(), Old, Value));
-    if (Panel.isVisible() && Zoomed.size() != Panel.size())
-        KeepPlaceThroughResize(&Panel, Zoomed.topLeft());
-    Panel.setGeometry(Zoomed);
+    SetBounds(Zoomed);
     PlaceHiddenWindow();
     if (Value == Old)
         return;
@@ -115,6 +113,14 @@ void TPanelWindow::SetZoom(int Value, QRect Zoomed) {
     QCoreApplication::sendEvent(&Panel, &Changed);
     for (QWidget *Control : Inside)
         QCoreApplication::sendEvent(Control, &Changed);
+}
+
+// A window manager that moves a window it resizes (KWin) is answered with the
+// place asked for.
+void TPanelWindow::SetBounds(QRect Bounds) {
+    if (Panel.isVisible() && Bounds.size() != Panel.size())
+        KeepPlaceThroughResize(&Panel, Bounds.topLeft());
+    Panel.setGeometry(Bounds);
 }
 
 void TPanelWindow::StartAt(QPoint TopLeft, int Zoom) {
@@ -303,11 +309,8 @@ void TPanelWindow::KeepItsSize() {
     QRect Wanted = SeenPlace(Screen).Bounds;
     if (Screen)
         Wanted.moveCenter(NearestOnScreens(Wanted.center(), {Screen->Bounds}));
-    if (Panel.geometry() != Wanted) {
-        if (Panel.isVisible() && Panel.size() != Wanted.size())
-            KeepPlaceThroughResize(&Panel, Wanted.topLeft());
-        Panel.setGeometry(Wanted);
-    }
+    if (Panel.geometry() != Wanted)
+        SetBounds(Wanted);
     QWindow *Window = Panel.windowHandle();
     if (Window && Window->geometry() != Wanted)
         Window->setGeometry(Wanted);

@@ -90,6 +90,7 @@ private:
     TPanelPlace SeenPlace(const TScreenArea *Screen) const;
     void MoveTo(TPanelPlace Placed, const QList<TScreenArea> &Screens);
     void SetZoom(int Value, QRect Zoomed);
+    void SetBounds(QRect Bounds);
     void PlaceHiddenWindow();
     void KeepItsSize();
 

@@ -14,6 +14,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <cstdlib>
+
 TXSession::TConnection::TConnection(const QString &Name)
     : X(XOpenDisplay(Name.toLatin1().constData())) {}
 
@@ -215,10 +217,13 @@ bool TXSession::Click(QPoint At, int Button) const {
 }
 
 bool TXSession::CtrlWheel(QPoint At, int Steps) const {
+    // X's buttons 4 and 5 are the wheel's notches away from the user and
+    // towards them.
     return Input(PointerTo(At) + QStringList{QStringLiteral("keydown"), QStringLiteral("ctrl"),
                                              QStringLiteral("click"), QStringLiteral("--repeat"),
-                                             QString::number(Steps), QStringLiteral("--delay"),
-                                             QStringLiteral("100"), QStringLiteral("4"),
+                                             QString::number(std::abs(Steps)),
+                                             QStringLiteral("--delay"), QStringLiteral("100"),
+                                             Steps < 0 ? QStringLiteral("5") : QStringLiteral("4"),
                                              QStringLiteral("keyup"), QStringLiteral("ctrl")});
 }
 

@@ -145,8 +145,9 @@ public:
     // Runs xdotool on the screen's display: pointer and keyboard input.
     bool Input(const QStringList &Arguments) const;
     bool Click(QPoint At, int Button = 1) const;
-    // Turns the wheel Steps notches away from the user (zooming in), with Ctrl
-    // held and the pointer at At.
+    // Turns the wheel Steps notches away from the user (zooming in), or
+    // towards them for negative Steps (zooming out), with Ctrl held and the
+    // pointer at At.
     bool CtrlWheel(QPoint At, int Steps) const;
     // Presses at From, moves to To in Steps even steps, waiting after each one
     // until Moved(step's pointer) holds, then releases.

@@ -273,15 +273,8 @@ class TestSlideshow : public QObject {
         [&] {
             const TXSession &X = Run->Session;
             const QPoint Pointer = P1 + QPoint(20, 60);
-            const auto CtrlWheel = [&](const char *Button) {
-                return X.Input({QStringLiteral("mousemove"), QString::number(Pointer.x()),
-                                QString::number(Pointer.y()), QStringLiteral("keydown"),
-                                QStringLiteral("ctrl"), QStringLiteral("click"),
-                                QString::fromLatin1(Button), QStringLiteral("keyup"),
-                                QStringLiteral("ctrl")});
-            };
             const QRect Zoomed(Pointer - QPoint(40, 120), QSize(330, 190));
-            QVERIFY(CtrlWheel("4"));
+            QVERIFY(X.CtrlWheel(Pointer, 1));
             QVERIFY2(WaitFor([&] {
                          return X.Geometry(Run->Panel1) == Zoomed &&
                                 Run->Screen().pixel(Zoomed.topLeft() + QPoint(92, 24)) ==
@@ -291,7 +284,7 @@ class TestSlideshow : public QObject {
                                                "above the slideshow at %2")
                                     .arg(Describe(X.Geometry(Run->Panel1)), Describe(Zoomed))));
             QVERIFY2(Keeps(), "the zoom took the keyboard or the full screen");
-            QVERIFY(CtrlWheel("5"));
+            QVERIFY(X.CtrlWheel(Pointer, -1));
             QVERIFY2(
                 WaitFor([&] { return X.Geometry(Run->Panel1) == QRect(P1, Layout::Panel1Size); }),
                 qPrintable(QStringLiteral("Panel1 zoomed back is %1")
