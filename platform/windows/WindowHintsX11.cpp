@@ -3,13 +3,20 @@
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QByteArray>
 #include <QtCore/QEvent>
+#include <QtCore/QLatin1String>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
+
+namespace {
+// Xlib's headers name one of X's events Expose.
+constexpr QEvent::Type WindowExposed = QEvent::Expose;
+} // namespace
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -239,6 +246,102 @@ private:
     std::optional<QPoint> AskedAt;
 };
 
+// Whether the X server is a Wayland desktop's XWayland, which names its
+// screens so.
+bool OnXWayland() {
+    const QList<QScreen *> Screens = QGuiApplication::screens();
+    return std::any_of(Screens.cbegin(), Screens.cend(), [](const QScreen *Screen) {
+        return Screen->name().startsWith(QLatin1String("XWAYLAND"));
+    });
+}
+
+// KWin on Wayland, while the window on top is full screen and covers its
+// screen, starts a frame only for that window's own repaints, so that it can
+// hand its pictures straight to the screen. A panel shown above the
+// teacher's slideshow is stacked above it and takes the taps, but becomes
+// drawable just after the frame its showing started: it stays undrawn until
+// the slideshow draws again, with its next slide. A window the window manager
+// takes in changes its stacking order, for which KWin draws the whole screen
+// anew, the panel with it; from then on the panel is the window on top, and
+// its repaints are drawn as they come. So once the panel's first picture has
+// reached the X server (Qt paints a window as it is exposed, and answers
+// KWin's request to be told when it has, before the next event is handled),
+// a window that is never seen is taken in: one pixel, mapped minimized, out
+// of the taskbar and the pager. It is destroyed as soon as KWin has taken it
+// in, which KWin says by setting its WM_STATE. Only in answer to a showing,
+// never on a timer.
+class TFrameRequester : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+    ~TFrameRequester() override { DestroyUnseen(); }
+
+    bool nativeEventFilter(const QByteArray &Type, void *Message, qintptr *) override {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto *Event = static_cast<const xcb_generic_event_t *>(Message);
+        if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *Changed = reinterpret_cast<const xcb_property_notify_event_t *>(Event);
+        if (Changed->window == Unseen && Changed->atom == WmState)
+            DestroyUnseen();
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override {
+        auto *Window = qobject_cast<QWidget *>(Watched);
+        if (Window && Event->type() == QEvent::Show) {
+            ::Display *X = QtDisplay();
+            Exposing = X && WindowManagerName(X) == "KWin" && OnXWayland();
+            if (Exposing)
+                Window->windowHandle()->installEventFilter(this);
+        } else if (auto *Shown = qobject_cast<QWindow *>(Watched);
+                   Shown && Exposing && Event->type() == WindowExposed && Shown->isExposed()) {
+            Exposing = false;
+            QMetaObject::invokeMethod(this, &TFrameRequester::TakeInUnseen, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void TakeInUnseen() {
+        ::Display *X = QtDisplay();
+        if (Unseen)
+            return;
+        WmState = XInternAtom(X, "WM_STATE", False);
+        XSetWindowAttributes Attributes{};
+        Attributes.event_mask = PropertyChangeMask;
+        Unseen = XCreateWindow(X, DefaultRootWindow(X), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                               CopyFromParent, CWEventMask, &Attributes);
+        XWMHints Hints{};
+        Hints.flags = StateHint;
+        Hints.initial_state = IconicState;
+        XSetWMHints(X, Unseen, &Hints);
+        Atom States[] = {XInternAtom(X, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                         XInternAtom(X, "_NET_WM_STATE_SKIP_PAGER", False)};
+        XChangeProperty(X, Unseen, XInternAtom(X, "_NET_WM_STATE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char *>(States), 2);
+        qApp->installNativeEventFilter(this);
+        XMapWindow(X, Unseen);
+        XFlush(X);
+    }
+
+    void DestroyUnseen() {
+        if (!Unseen)
+            return;
+        qApp->removeNativeEventFilter(this);
+        ::Display *X = QtDisplay();
+        XDestroyWindow(X, std::exchange(Unseen, 0));
+        XFlush(X);
+    }
+
+    // From a showing until the window's first picture after it is sent.
+    bool Exposing = false;
+    // The window KWin is taking in, 0 once it has.
+    ::Window Unseen = 0;
+    Atom WmState = 0;
+};
+
 // openbox stacks the focused full-screen window (the teacher's slideshow)
 // in a layer of its own above every window kept above, and gives that layer
 // to the windows transient for it, stacked above it; our panels never take
@@ -444,6 +547,7 @@ void KeepOffTaskbar(QWidget *Window) {
 
 void ShowWithoutTakingFocus(QWidget *Window) {
     Window->installEventFilter(new TTakeFocusDropper(Window));
+    Window->installEventFilter(new TFrameRequester(Window));
 }
 
 void KeepPlaceThroughResize(QWidget *Window, QPoint Asked) {

@@ -601,37 +601,12 @@ private slots:
                    WaitFor([&] { return FaceShown(Run->Screen(), P1 + Layout::LoneDie) != 0; });
         };
         QString Why;
-        const bool DrawnAtOnce = WaitFor(PanelAbove);
-        if (Desktop == TDesktop::KWinWayland && !DiceFirst)
-            QEXPECT_FAIL("",
-                         "KWin 5.27 stacks a window shown over a native window already full "
-                         "screen above it and gives it the taps, but draws it only with that "
-                         "window's next frame: while a full-screen window could be scanned "
-                         "out alone, its render loop starts a frame for that window's "
-                         "repaints only",
-                         Continue);
-        QVERIFY2(DrawnAtOnce, "Panel1 is not drawn above the Wayland slideshow");
-        if (!DrawnAtOnce) {
-            // Not drawn, the panel takes a tap on its die all the same; the
-            // slide turning, it is drawn, its die rolling.
-            const qsizetype Before = Said.size();
-            QVERIFY(TapAndLeave(P1 + Layout::LoneDie + QPoint(33, 33)));
-            QVERIFY2(PressUntilShown("Right", SecondSlide), "the slide does not turn");
-            QVERIFY2(WaitFor(PanelAbove), "Panel1 is not drawn with the next slide");
-            QVERIFY2(WatchRolling([&] { return Run->Screen(); }, P1 + Layout::LoneDie, Why),
-                     qPrintable(Why));
-            QVERIFY2(!SaidSince(Before, QStringLiteral("button 1")),
-                     "the tap on the undrawn panel reached the slideshow");
-            // Stopped, it shows one face a while later; the next tap is then
-            // no double tap.
-            QVERIFY(Tap(P1 + Layout::LoneDie + QPoint(33, 33)));
-            QVERIFY(WaitFor([&] {
-                const int Face = FaceShown(Run->Screen(), P1 + Layout::LoneDie);
-                QTest::qWait(600);
-                return Face != 0 && FaceShown(Run->Screen(), P1 + Layout::LoneDie) == Face;
-            }));
-            QVERIFY(PressUntilShown("Left", FirstSlide));
-        }
+        QVERIFY2(WaitFor(PanelAbove), "Panel1 is not drawn above the Wayland slideshow");
+        // The program's one window through XWayland, in the taskbar and the
+        // window list alike.
+        QVERIFY2(WaitFor([&] { return X.ClientWindows() == QList{Run->Panel1}; }),
+                 qPrintable(QStringLiteral("XWayland's managed windows are %1 windows")
+                                .arg(X.ClientWindows().size())));
         const qsizetype SaidBeforeTaps = Said.size();
 
         QPoint Die = P1 + Layout::LoneDie;
