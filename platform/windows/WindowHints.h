@@ -15,7 +15,8 @@ void KeepOffTaskbar(QWidget *Window);
 // say); it is shown as any window is: one shown "without activating" (a user
 // time of 0) is announced by KWin and mutter as asking for attention. Windows
 // activates a window it shows unless told not to, the refusal covering only
-// clicks.
+// clicks. Shown over a full-screen window, it is drawn at once, as it is
+// stacked.
 void ShowWithoutTakingFocus(QWidget *Window);
 
 // A window shown without taking the keyboard, whose size the program

@@ -330,9 +330,10 @@ private:
         if (!Unseen)
             return;
         qApp->removeNativeEventFilter(this);
-        ::Display *X = QtDisplay();
-        XDestroyWindow(X, std::exchange(Unseen, 0));
-        XFlush(X);
+        if (::Display *X = QtDisplay()) {
+            XDestroyWindow(X, std::exchange(Unseen, 0));
+            XFlush(X);
+        }
     }
 
     // From a showing until the window's first picture after it is sent.
