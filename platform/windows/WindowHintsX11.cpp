@@ -246,6 +246,15 @@ private:
     std::optional<QPoint> AskedAt;
 };
 
+// Out of the taskbar and the pager: the states are added to the ones a window
+// not yet mapped already has.
+void AddSkipStates(::Display *X, ::Window Id) {
+    Atom States[] = {XInternAtom(X, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                     XInternAtom(X, "_NET_WM_STATE_SKIP_PAGER", False)};
+    XChangeProperty(X, Id, XInternAtom(X, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
+                    reinterpret_cast<const unsigned char *>(States), 2);
+}
+
 // Whether the X server is a Wayland desktop's XWayland, which names its
 // screens so.
 bool OnXWayland() {
@@ -317,10 +326,7 @@ private:
         Hints.flags = StateHint;
         Hints.initial_state = IconicState;
         XSetWMHints(X, Unseen, &Hints);
-        Atom States[] = {XInternAtom(X, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                         XInternAtom(X, "_NET_WM_STATE_SKIP_PAGER", False)};
-        XChangeProperty(X, Unseen, XInternAtom(X, "_NET_WM_STATE", False), XA_ATOM, 32,
-                        PropModeReplace, reinterpret_cast<const unsigned char *>(States), 2);
+        AddSkipStates(X, Unseen);
         qApp->installNativeEventFilter(this);
         XMapWindow(X, Unseen);
         XFlush(X);
@@ -539,10 +545,7 @@ void KeepOffTaskbar(QWidget *Window) {
     ::Display *X = QtDisplay();
     if (!X)
         return;
-    Atom States[] = {XInternAtom(X, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                     XInternAtom(X, "_NET_WM_STATE_SKIP_PAGER", False)};
-    XChangeProperty(X, ::Window(Window->winId()), XInternAtom(X, "_NET_WM_STATE", False), XA_ATOM,
-                    32, PropModeAppend, reinterpret_cast<const unsigned char *>(States), 2);
+    AddSkipStates(X, ::Window(Window->winId()));
     XFlush(X);
 }
 
