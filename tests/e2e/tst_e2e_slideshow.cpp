@@ -220,14 +220,25 @@ class TestSlideshow : public QObject {
         return !QTest::currentTestFailed();
     }
 
+    // Whether a dragged window at At is where the pointer wants it, Wanted,
+    // to within Slack pixels. Under load, XWayland under KWin can report the
+    // pointer over a moving window a pixel away from where it is, and stay a
+    // pixel off for the rest of the drag (188 where the pointer is at 189):
+    // the window follows the pointer it is told of.
+    static bool FollowsPointer(QPoint At, QPoint Wanted, int Slack) {
+        return (At - Wanted).manhattanLength() <= Slack;
+    }
+
     // A tap on Panel1's picture of separate dice, Panel1 at P1, opens
     // Panel2 above the slideshow in a window of its own: a tap on its die
     // rolls it, and dragged by its grip bar it follows and stays above where
     // it is let go; a tap on the one-die picture closes it again. Tap taps
     // where it is told, Leave takes the pointer off the panels, and Keeps
-    // says whether the slideshow still has all it had.
+    // says whether the slideshow still has all it had. The panel follows the
+    // pointer to within Slack pixels (FollowsPointer).
     bool Panel2OpensAbove(QPoint P1, const std::function<bool(QPoint)> &Tap,
-                          const std::function<bool()> &Leave, const std::function<bool()> &Keeps) {
+                          const std::function<bool()> &Leave, const std::function<bool()> &Keeps,
+                          int Slack = 0) {
         [&] {
             const TXSession &X = Run->Session;
             QVERIFY(Tap(P1 + Layout::PictureCentre("im2ds")));
@@ -251,11 +262,12 @@ class TestSlideshow : public QObject {
             QVERIFY2(
                 X.Drag(P2 + Grab, Moved + Grab, 4, 1,
                        [&](QPoint Pointer) {
-                           return X.Geometry(*Panel2).topLeft() == Pointer - Grab;
+                           return FollowsPointer(X.Geometry(*Panel2).topLeft(), Pointer - Grab,
+                                                 Slack);
                        }),
                 qPrintable(
                     QStringLiteral("Panel2's window is %1").arg(Describe(X.Geometry(*Panel2)))));
-            P2 = Moved;
+            P2 = X.Geometry(*Panel2).topLeft();
             QVERIFY(Leave());
             QVERIFY2(WaitFor([&] { return Panel2ShownAt(Run->Screen(), P2); }),
                      "Panel2 is not above the slideshow where it was dropped");
@@ -524,6 +536,7 @@ private slots:
         // Alt+Tab goes to the document and back on KWin: mutter keeps a
         // slideshow started from a document under it, as on X11.
         const bool AltTabs = Desktop == TDesktop::KWinWayland;
+        const int PointerSlack = Desktop == TDesktop::KWinWayland ? 1 : 0;
         TProgram Show(X, Sources + QStringLiteral("wayland_slideshow.py"),
                       AltTabs ? QStringList{QStringLiteral("--document")} : QStringList{},
                       TProgram::TClient::Wayland);
@@ -619,11 +632,12 @@ private slots:
         QVERIFY2(
             X.Drag(P1 + Grab, Moved + Grab, 3, 1,
                    [&](QPoint Pointer) {
-                       return X.Geometry(Run->Panel1).topLeft() == Pointer - Grab;
+                       return FollowsPointer(X.Geometry(Run->Panel1).topLeft(), Pointer - Grab,
+                                             PointerSlack);
                    }),
             qPrintable(
                 QStringLiteral("Panel1's window is %1").arg(Describe(X.Geometry(Run->Panel1)))));
-        P1 = Moved;
+        P1 = X.Geometry(Run->Panel1).topLeft();
         QVERIFY2(WaitFor(PanelAbove), "Panel1 is not above the slideshow where it was dropped");
         // Ctrl with the wheel cannot zoom a panel here: a Wayland desktop
         // tells XWayland which keys are held only while one of its windows
@@ -632,9 +646,12 @@ private slots:
                  qPrintable(QStringLiteral("a tap or the drag took the keyboard: ") +
                             Said.join(QStringLiteral(", "))));
 
-        QVERIFY(Panel2OpensAbove(P1, TapAndLeave, Leave, [&] {
-            return HasKeyboard() && !SaidSince(SaidBeforeTaps, QStringLiteral("focus out"));
-        }));
+        QVERIFY(Panel2OpensAbove(
+            P1, TapAndLeave, Leave,
+            [&] {
+                return HasKeyboard() && !SaidSince(SaidBeforeTaps, QStringLiteral("focus out"));
+            },
+            PointerSlack));
         QVERIFY(WaitFor(PanelAbove));
 
         // The about window opens above the slideshow, and closed it gives
